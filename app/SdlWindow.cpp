@@ -1,0 +1,104 @@
+#include "app/SdlWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/console/Console.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/time/Engine.h"
+
+struct SdlWindow::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* screen = nullptr;
+  bool mouseDown = false;
+};
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(eng::Engine& engine) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    eng::Console::Warning(std::string("no display: ") + SDL_GetError());
+    return nullptr;
+  }
+  auto window = std::unique_ptr<SdlWindow>(new SdlWindow(engine));
+  window->impl_ = std::make_unique<Impl>();
+  Impl& impl = *window->impl_;
+  impl.window = SDL_CreateWindow("Toys", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
+  if (!impl.window) {
+    eng::Console::Warning(std::string("cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  impl.renderer = SDL_CreateRenderer(impl.window, -1, 0);
+  if (!impl.renderer) impl.renderer = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!impl.renderer) {
+    eng::Console::Warning(std::string("cannot draw into the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  return window;
+}
+
+SdlWindow::~SdlWindow() {
+  if (impl_) {
+    if (impl_->screen) SDL_DestroyTexture(impl_->screen);
+    if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+  }
+  SDL_Quit();
+}
+
+bool SdlWindow::PumpEvents() {
+  eng::Input& input = engine_.input();
+  const float scaleX = static_cast<float>(engine_.platform().screen().width) / kWidth;
+  const float scaleY = static_cast<float>(engine_.platform().screen().height) / kHeight;
+  // The engine's screen has y up from the bottom; the window's goes down from the top.
+  auto toScreen = [&](int x, int y) { return eng::ScreenPoint{x * scaleX, (kHeight - y) * scaleY}; };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        engine_.SendApplicationQuit();
+        return false;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.SendApplicationFocus(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.SendApplicationFocus(false);
+        break;
+      case SDL_MOUSEMOTION: {
+        auto p = toScreen(e.motion.x, e.motion.y);
+        input.Feed(eng::InputEvent::MouseMove(p.x, p.y));
+        if (impl_->mouseDown) input.Feed(eng::InputEvent::TouchEvent(0, eng::TouchPhase::Moved, p.x, p.y));
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+        auto p = toScreen(e.button.x, e.button.y);
+        input.Feed(eng::InputEvent::MouseMove(p.x, p.y));
+        input.Feed(down ? eng::InputEvent::MouseButtonDown(button) : eng::InputEvent::MouseButtonUp(button));
+        if (button == 0) {
+          impl_->mouseDown = down;
+          input.Feed(eng::InputEvent::TouchEvent(0, down ? eng::TouchPhase::Began : eng::TouchPhase::Ended, p.x, p.y));
+        }
+        break;
+      }
+      case SDL_MOUSEWHEEL:
+        input.Feed(eng::InputEvent::Wheel(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)));
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE) input.Feed(eng::InputEvent::KeyDown(eng::KeyCode::Escape));
+        break;
+      case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_ESCAPE) input.Feed(eng::InputEvent::KeyUp(eng::KeyCode::Escape));
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+void SdlWindow::Present() {
+  // The picture comes from the renderer once it exists; until then the screen is blank.
+  SDL_SetRenderDrawColor(impl_->renderer, 250, 236, 214, 255);
+  SDL_RenderClear(impl_->renderer);
+  SDL_RenderPresent(impl_->renderer);
+}

@@ -1,0 +1,216 @@
+#include "engine/time/Engine.h"
+
+#include <algorithm>
+
+#include "engine/console/Console.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/random/Random.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/threads/ThreadPool.h"
+
+namespace eng {
+namespace {
+Engine* g_current = nullptr;
+constexpr double kSmoothing = 0.2;
+}  // namespace
+
+Engine::Engine() : Engine(Options{}) {}
+
+Engine::Engine(Options options)
+    : previous_(g_current),
+      clock_(options.clock ? std::move(options.clock) : std::make_shared<ManualClock>()),
+      platform_(std::make_unique<Platform>()),
+      input_(std::make_unique<Input>()),
+      random_(std::make_unique<Random>()),
+      threadPool_(std::make_unique<ThreadPool>()),
+      scenes_(std::make_unique<SceneManager>()) {
+  g_current = this;
+  time_.startupSeconds = clock_->Seconds();
+  if (!options.persistentDataPath.empty()) platform_->SetPersistentDataPath(options.persistentDataPath.string());
+}
+
+Engine::~Engine() {
+  // Teardown runs callbacks that expect their engine to be current.
+  Engine* outer = g_current;
+  g_current = this;
+  routines_.StopEverything();
+  scenes_->Clear();
+  graveyard_.clear();
+  if (prefs_) prefs_->Save();
+  threadPool_.reset();
+  routines_.StopEverything();
+  g_current = outer == this ? previous_ : outer;
+}
+
+Engine& Engine::Current() {
+  if (!g_current) {
+    Console::Error("no engine is running");
+    std::abort();
+  }
+  return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+Prefs& Engine::prefs() {
+  if (!prefs_) {
+    std::filesystem::path dir = platform_->persistentDataPath();
+    prefs_ = std::make_unique<Prefs>(dir / "prefs.json");
+  }
+  return *prefs_;
+}
+
+int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
+  int id = nextHookId_++;
+  hooks_.push_back({id, phase, std::move(hook)});
+  return id;
+}
+
+void Engine::RemoveHook(int id) {
+  for (auto& h : hooks_)
+    if (h.id == id) h.fn = nullptr;
+}
+
+void Engine::RunHooks(FramePhase phase) {
+  for (size_t i = 0; i < hooks_.size(); ++i)
+    if (hooks_[i].phase == phase && hooks_[i].fn) {
+      auto fn = hooks_[i].fn;  // a hook may add hooks
+      fn();
+    }
+}
+
+void Engine::RegisterBehaviour(Behaviour* b) {
+  if (b->slot_ >= 0) return;
+  b->slot_ = static_cast<int>(behaviours_.size());
+  behaviours_.push_back(b);
+  ++behaviourCount_;
+}
+
+void Engine::UnregisterBehaviour(Behaviour* b) {
+  if (b->slot_ < 0) return;
+  behaviours_[b->slot_] = nullptr;
+  b->slot_ = -1;
+  --behaviourCount_;
+  behavioursDirty_ = true;
+}
+
+void Engine::CompactBehaviours() {
+  if (!behavioursDirty_) return;
+  size_t out = 0;
+  for (Behaviour* b : behaviours_) {
+    if (!b) continue;
+    b->slot_ = static_cast<int>(out);
+    behaviours_[out++] = b;
+  }
+  behaviours_.resize(out);
+  behavioursDirty_ = false;
+}
+
+void Engine::QueueStart(Behaviour* b) { pendingStarts_.emplace_back(b); }
+
+void Engine::QueueDestroy(Object* object, float delay) {
+  destroyQueue_.push_back({Ref<Object>(object), time_.time + std::max(0.0f, delay)});
+}
+
+void Engine::Bury(std::shared_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
+
+template <class Fn>
+void Engine::ForEachBehaviour(Fn fn) {
+  // Behaviours added during the pass wait for the next frame.
+  const size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->started_ && b->isActiveAndEnabled()) fn(b);
+  }
+}
+
+void Engine::RunStarts() {
+  // Starts queued by a Start run in the same pass, as they would before their first Update.
+  for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+    Behaviour* b = pendingStarts_[i].get();
+    if (!b) continue;
+    if (!b->isActiveAndEnabled()) continue;  // stays queued in the object until re-enabled
+    b->startQueued_ = false;
+    if (b->started_) continue;
+    b->started_ = true;
+    b->Start();
+  }
+  std::erase_if(pendingStarts_, [](const Ref<Behaviour>& r) {
+    Behaviour* b = r.get();
+    return !b || b->started_ || !b->startQueued_;
+  });
+}
+
+void Engine::RunDestroyQueue() {
+  std::vector<PendingDestroy> due;
+  std::vector<PendingDestroy> later;
+  for (auto& d : destroyQueue_) (d.due <= time_.time ? due : later).push_back(std::move(d));
+  destroyQueue_ = std::move(later);
+  for (auto& d : due)
+    if (Object* o = d.object.get()) Object::DestroyImmediate(o);
+}
+
+void Engine::RunFrame(double dt) {
+  Engine* outer = g_current;
+  g_current = this;
+
+  // Time.
+  clock_->OnFrame(dt);
+  dt = std::clamp(dt, 0.0, time_.maximumDeltaTime);
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = dt;
+  time_.deltaTime = dt * time_.timeScale;
+  time_.smoothDeltaTime = time_.frameCount == 1 ? time_.deltaTime
+                                                : time_.smoothDeltaTime + (time_.deltaTime - time_.smoothDeltaTime) * kSmoothing;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += dt;
+
+  input_->BeginFrame(static_cast<float>(dt));
+  RunStarts();
+
+  // Fixed steps catch the physics clock up with the game clock, a bounded number per frame.
+  const int maxSteps = static_cast<int>(time_.maximumDeltaTime / time_.fixedDeltaTime) + 1;
+  for (int steps = 0; time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9 && steps < maxSteps; ++steps) {
+    time_.fixedTime += time_.fixedDeltaTime;
+    time_.inFixedTimeStep = true;
+    ForEachBehaviour([](Behaviour* b) { b->FixedUpdate(); });
+    RunHooks(FramePhase::FixedStep);
+    time_.inFixedTimeStep = false;
+  }
+  if (time_.fixedTime + time_.fixedDeltaTime <= time_.time) time_.fixedTime = time_.time;  // dropped steps
+
+  ForEachBehaviour([](Behaviour* b) { b->Update(); });
+  RunHooks(FramePhase::Update);
+  scenes_->Tick();
+  routines_.Tick();
+  RunHooks(FramePhase::Animate);
+  ForEachBehaviour([](Behaviour* b) { b->LateUpdate(); });
+  RunHooks(FramePhase::LateUpdate);
+  routines_.TickEndOfFrame();
+  RunHooks(FramePhase::EndOfFrame);
+  RunDestroyQueue();
+  CompactBehaviours();
+  RunHooks(FramePhase::Render);
+  renderRequested = false;
+  graveyard_.clear();
+
+  g_current = outer;
+}
+
+void Engine::SendApplicationPause(bool paused) {
+  ForEachBehaviour([paused](Behaviour* b) { b->OnApplicationPause(paused); });
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+  ForEachBehaviour([focused](Behaviour* b) { b->OnApplicationFocus(focused); });
+}
+
+void Engine::SendApplicationQuit() {
+  ForEachBehaviour([](Behaviour* b) { b->OnApplicationQuit(); });
+  if (prefs_) prefs_->Save();
+}
+
+}  // namespace eng

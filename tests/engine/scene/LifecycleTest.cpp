@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Engine.h"
+
+namespace eng {
+namespace {
+
+std::vector<std::string>* g_log = nullptr;
+
+// Writes "<name>.<callback>" for every life-cycle call; hooks let a case act inside one.
+class Recorder : public Behaviour {
+  ENG_TYPE(Recorder, Behaviour)
+ public:
+  std::string tagName = "r";
+  std::function<void(Recorder&)> onUpdate;
+  std::function<void(Recorder&)> onAwake;
+  void Awake() override { Log("Awake"); if (onAwake) onAwake(*this); }
+  void OnEnable() override { Log("OnEnable"); }
+  void Start() override { Log("Start"); }
+  void Update() override { Log("Update"); if (onUpdate) onUpdate(*this); }
+  void FixedUpdate() override { Log("FixedUpdate"); }
+  void LateUpdate() override { Log("LateUpdate"); }
+  void OnDisable() override { Log("OnDisable"); }
+  void OnDestroy() override { Log("OnDestroy"); }
+  void Ping() { Log("Ping"); }
+
+ private:
+  void Log(const char* what) { if (g_log) g_log->push_back(tagName + "." + what); }
+};
+
+ENG_REGISTER(Recorder) { b.Method("Ping", &Recorder::Ping); }
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_log = &log;
+    SceneManager::Get().RegisterScene("main", [](Scene&) { return true; });
+    SceneManager::Get().LoadScene("main");
+  }
+  void TearDown() override { g_log = nullptr; }
+  Recorder* Add(GameObject* go, const std::string& name) {
+    auto* r = go->AddComponent<Recorder>();
+    r->tagName = name;
+    return r;
+  }
+  std::vector<std::string> Take() { return std::exchange(log, {}); }
+
+  Engine engine;
+  std::vector<std::string> log;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(LifecycleTest, FirstFrameRunsStartBeforeUpdateAndFixedStepsFollowTheClock) {
+  GameObject* go = GameObject::Create("a");
+  go->AddComponent<Recorder>();  // Awake and OnEnable run inside AddComponent
+  EXPECT_EQ(Take(), (Lines{"r.Awake", "r.OnEnable"}));
+  engine.RunFrame(0.05);  // two fixed steps of 0.02 fit in 0.05
+  EXPECT_EQ(Take(), (Lines{"r.Start", "r.FixedUpdate", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+  engine.RunFrame(0.01);  // 0.06 in all: a third step is due
+  EXPECT_EQ(Take(), (Lines{"r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectAwakesOnFirstActivation) {
+  GameObject* go = GameObject::Create("a");
+  go->SetActive(false);
+  Recorder* r = go->AddComponent<Recorder>();
+  engine.RunFrame(0.016);
+  EXPECT_TRUE(Take().empty());
+  go->SetActive(true);
+  EXPECT_EQ(Take(), (Lines{"r.Awake", "r.OnEnable"}));
+  r->SetEnabled(false);
+  r->SetEnabled(false);
+  EXPECT_EQ(Take(), (Lines{"r.OnDisable"}));
+  engine.RunFrame(0.016);
+  EXPECT_TRUE(Take().empty()) << "a disabled behaviour neither starts nor updates";
+  r->SetEnabled(true);
+  engine.RunFrame(0.016);
+  EXPECT_EQ(Take(), (Lines{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtree) {
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c");
+  child->transform()->SetParent(parent->transform());
+  Add(child, "c");
+  Take();
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_EQ(Take(), (Lines{"c.OnDisable"}));
+  parent->SetActive(true);
+  EXPECT_EQ(Take(), (Lines{"c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+  GameObject* go = GameObject::Create("a");
+  Recorder* first = Add(go, "a");
+  first->onUpdate = [&](Recorder& self) {
+    self.onUpdate = nullptr;
+    auto* late = self.gameObject()->AddComponent<Recorder>();
+    late->tagName = "b";
+  };
+  engine.RunFrame(0.016);
+  EXPECT_EQ(Take(), (Lines{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate"}));
+  engine.RunFrame(0.016);
+  EXPECT_EQ(Take(), (Lines{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyDuringUpdateTakesEffectAtTheEndOfTheFrame) {
+  GameObject* victim = GameObject::Create("v");
+  GameObject* killer = GameObject::Create("k");
+  Add(killer, "k")->onUpdate = [victim](Recorder&) { Object::Destroy(victim); };
+  Add(victim, "v");
+  Ref<GameObject> ref(victim);
+  engine.RunFrame(0.016);
+  Lines lines = Take();
+  // The victim still updates this frame and goes at the end of it.
+  EXPECT_EQ(lines, (Lines{"k.Awake", "k.OnEnable", "v.Awake", "v.OnEnable", "k.Start", "v.Start", "k.Update",
+                          "v.Update", "k.LateUpdate", "v.LateUpdate", "v.OnDisable", "v.OnDestroy"}));
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyImmediateDuringUpdateSkipsTheRestOfTheFrame) {
+  GameObject* killer = GameObject::Create("k");
+  GameObject* victim = GameObject::Create("v");
+  Add(killer, "k");
+  Add(victim, "v");
+  engine.RunFrame(0.016);
+  Take();
+  killer->GetComponent<Recorder>()->onUpdate = [victim](Recorder&) { Object::DestroyImmediate(victim); };
+  engine.RunFrame(0.016);
+  EXPECT_EQ(Take(), (Lines{"k.Update", "v.OnDisable", "v.OnDestroy", "k.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ObjectDestroyingItselfInUpdateIsSafe) {
+  GameObject* go = GameObject::Create("self");
+  Add(go, "s")->onUpdate = [](Recorder& self) { Object::DestroyImmediate(self.gameObject()); };
+  engine.RunFrame(0.016);
+  Lines lines = Take();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "s.OnDestroy");
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsForScaledTime) {
+  GameObject* go = GameObject::Create("a");
+  Ref<GameObject> ref(go);
+  Object::Destroy(go, 0.1f);
+  engine.RunFrames(5, 0.016);
+  EXPECT_TRUE(ref);
+  engine.RunFrames(2, 0.016);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, RefReadsNullAfterDestroyAndDeadRefsCompareEqual) {
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b");
+  Ref<GameObject> ra(a), rb(b), ra2(a);
+  Ref<Recorder> rc(a->AddComponent<Recorder>());
+  EXPECT_TRUE(ra == ra2);
+  EXPECT_FALSE(ra == rb);
+  Object::DestroyImmediate(a);
+  EXPECT_FALSE(ra);
+  EXPECT_TRUE(ra == nullptr);
+  EXPECT_FALSE(rc) << "components die with their object";
+  Object::Destroy(b);
+  EXPECT_TRUE(rb) << "Destroy waits for the end of the frame";
+  engine.RunFrame(0.016);
+  EXPECT_FALSE(rb);
+  EXPECT_TRUE(ra == rb);
+  EXPECT_NE(ra.raw(), rb.raw());
+}
+
+TEST_F(LifecycleTest, InstanceIdsAreNeverReused) {
+  int first = GameObject::Create("a")->GetInstanceID();
+  Object::DestroyImmediate(GameObject::Find("a"));
+  engine.RunFrame(0.016);
+  EXPECT_GT(GameObject::Create("b")->GetInstanceID(), first);
+}
+
+TEST_F(LifecycleTest, MessagesReachRegisteredHandlersInTheSubtree) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* child = GameObject::Create("child");
+  child->transform()->SetParent(root->transform());
+  Add(root, "root");
+  Add(child, "child");
+  Take();
+  root->SendMessage("Ping");
+  EXPECT_EQ(Take(), (Lines{"root.Ping"}));
+  root->BroadcastMessage("Ping");
+  EXPECT_EQ(Take(), (Lines{"root.Ping", "child.Ping"}));
+  ConsoleCapture capture;
+  root->SendMessage("Nobody", {}, true);
+  EXPECT_TRUE(capture.Contains("Nobody"));
+}
+
+TEST_F(LifecycleTest, FindsActiveObjectsByNameAndPath) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* child = GameObject::Create("child");
+  child->transform()->SetParent(root->transform());
+  EXPECT_EQ(GameObject::Find("child"), child);
+  EXPECT_EQ(GameObject::Find("root/child"), child);
+  child->SetActive(false);
+  EXPECT_EQ(GameObject::Find("child"), nullptr);
+  EXPECT_EQ(root->transform()->Find("child"), child->transform()) << "transform lookup sees inactive children";
+}
+
+TEST_F(LifecycleTest, ReparentKeepsWorldPlacement) {
+  GameObject* parent = GameObject::Create("p");
+  parent->transform()->SetPosition(Vector3(10, 0, 0));
+  parent->transform()->SetLocalScale(Vector3(2, 2, 2));
+  parent->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+  GameObject* child = GameObject::Create("c");
+  child->transform()->SetPosition(Vector3(1, 2, 3));
+  child->transform()->SetParent(parent->transform());
+  Vector3 p = child->transform()->position();
+  EXPECT_NEAR(p.x, 1, 1e-4);
+  EXPECT_NEAR(p.y, 2, 1e-4);
+  EXPECT_NEAR(p.z, 3, 1e-4);
+  EXPECT_NEAR(child->transform()->lossyScale().x, 1, 1e-5);
+  child->transform()->SetParent(nullptr, false);
+  EXPECT_EQ(child->transform()->parent(), nullptr);
+  EXPECT_EQ(child->scene(), SceneManager::Get().GetActiveScene());
+}
+
+}  // namespace
+}  // namespace eng
