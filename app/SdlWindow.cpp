@@ -47,8 +47,8 @@ SdlWindow::~SdlWindow() {
 
 bool SdlWindow::PumpEvents() {
   eng::Input& input = engine_.input();
-  const float scaleX = static_cast<float>(engine_.platform().screen().width) / kWidth;
-  const float scaleY = static_cast<float>(engine_.platform().screen().height) / kHeight;
+  const float scaleX = static_cast<float>(engine_.platform().screen().width()) / kWidth;
+  const float scaleY = static_cast<float>(engine_.platform().screen().height()) / kHeight;
   // The engine's screen has y up from the bottom; the window's goes down from the top.
   auto toScreen = [&](int x, int y) { return eng::ScreenPoint{x * scaleX, (kHeight - y) * scaleY}; };
   SDL_Event e;

@@ -62,6 +62,7 @@ class Input {
   // In the order the fingers began. An index out of range is logged and answers a blank touch.
   Touch GetTouch(int index) const;
 
+  // When off, touch events are dropped.
   bool touchSupported() const { return touchSupported_; }
   void SetTouchSupported(bool supported) { touchSupported_ = supported; }
   // When off, a finger that comes down while another is on the screen is ignored.

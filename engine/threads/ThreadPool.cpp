@@ -28,7 +28,7 @@ bool ThreadPool::SetMaxThreads(int count) {
   }
   std::lock_guard lock(mutex_);
   maxThreads_ = count;
-  StartWorkersFor();
+  StartWorkersForQueue();
   wake_.notify_all();
   return true;
 }
@@ -42,11 +42,11 @@ void ThreadPool::Post(std::function<void()> job) {
   if (!job) return;
   std::lock_guard lock(mutex_);
   jobs_.push_back(std::move(job));
-  StartWorkersFor();
+  StartWorkersForQueue();
   wake_.notify_one();
 }
 
-void ThreadPool::StartWorkersFor() {
+void ThreadPool::StartWorkersForQueue() {
   // Workers that are neither running a job nor about to are free for the queue.
   const auto free = static_cast<size_t>(static_cast<int>(workers_.size()) - running_);
   size_t wanted = jobs_.size() > free ? jobs_.size() - free : 0;

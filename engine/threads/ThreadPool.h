@@ -40,7 +40,7 @@ class ThreadPool {
 
  private:
   void WorkerLoop(std::stop_token stop);
-  void StartWorkersFor();  // caller holds the lock
+  void StartWorkersForQueue();  // caller holds the lock
 
   mutable std::mutex mutex_;
   std::condition_variable_any wake_;
