@@ -134,13 +134,21 @@ bool DeleteFileSync(std::string_view path) {
   return true;
 }
 
+bool ReplaceFile(std::string_view rawPath, std::string_view destPath, std::string* errorText) {
+  std::error_code ec;
+  if (ReplaceByRename(PathOf(rawPath), PathOf(destPath), ec)) return true;
+  if (errorText) *errorText = ec.message();
+  return false;
+}
+
 bool MoveFileSync(std::string_view rawPath, std::string_view destPath) {
   if (rawPath.empty() || destPath.empty()) return false;
   std::error_code ec;
   // Only a source that is really there may take the destination's place.
   if (!fs::is_regular_file(PathOf(rawPath), ec)) return false;
-  if (!ReplaceByRename(PathOf(rawPath), PathOf(destPath), ec)) {
-    Log::Error("MoveFileSync failed:", rawPath, destPath, ec.message());
+  std::string reason;
+  if (!ReplaceFile(rawPath, destPath, &reason)) {
+    Log::Error("MoveFileSync failed:", rawPath, destPath, reason);
     return false;
   }
   return true;

@@ -36,6 +36,8 @@ bool DeleteFileSync(std::string_view path);
 // False, touching nothing, when the source is missing; otherwise the source replaces the
 // destination by rename, so the old destination stays whole until the new one is there.
 bool MoveFileSync(std::string_view rawPath, std::string_view destPath);
+// The move itself, without a log line: false with the reason in *errorText on failure.
+bool ReplaceFile(std::string_view rawPath, std::string_view destPath, std::string* errorText);
 // Copies a plain or packaged file over the target (through a temporary file and a rename).
 bool CopyFile(std::string_view sourceFile, std::string_view targetFileName);
 // The file holds exactly these bytes afterwards (temporary file, then rename). No log line.
