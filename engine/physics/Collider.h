@@ -29,7 +29,7 @@ class Collider : public Behaviour {
   // The body on this object or the nearest ancestor that has one.
   Rigidbody* attachedRigidbody() const;
   // World-space box around the collider.
-  Bounds bounds() const;
+  virtual Bounds bounds() const;
   // This collider alone, whatever its layer, trigger flag or enabled state.
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
   // The point of the collider nearest to position (position itself when inside). Meshes

@@ -60,8 +60,8 @@ void ForEachReceiver(Collider* self, Fn fn) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine& engine) {
-  engine.AddHook(FramePhase::FixedStep, [this] {
+PhysicsWorld::PhysicsWorld() {
+  Engine::Current().AddHook(FramePhase::FixedStep, [this] {
     if (autoSimulation) Simulate(Time::fixedDeltaTime());
   });
 }
@@ -139,16 +139,23 @@ void PhysicsWorld::Simulate(float dt) {
   for (size_t i = 0; i < bodies.size(); ++i) order[bodies[i]] = i;
 
   impacts_.clear();
+  std::vector<Bounds> bounds(solids.size());
   for (int iteration = 0; iteration < solverIterations; ++iteration) {
-    for (const Solid& a : solids) {
+    // Boxes for the broad test, padded for the pushes made during this pass.
+    for (size_t i = 0; i < solids.size(); ++i) {
+      bounds[i] = solids[i].collider->bounds();
+      bounds[i].Expand(0.1f);
+    }
+    for (size_t i = 0; i < solids.size(); ++i) {
+      const Solid& a = solids[i];
       if (!Dynamic(a.body)) continue;
-      const Bounds boundsA = a.collider->bounds();
-      for (const Solid& b : solids) {
+      for (size_t j = 0; j < solids.size(); ++j) {
+        const Solid& b = solids[j];
         if (b.collider == a.collider || b.body == a.body) continue;
         // Two dynamic bodies meet once, from the side of the earlier body.
         if (Dynamic(b.body) && order[b.body] < order[a.body]) continue;
+        if (!bounds[i].Intersects(bounds[j])) continue;
         if (!LayersCollide(a.collider->gameObject()->layer(), b.collider->gameObject()->layer())) continue;
-        if (!boundsA.Intersects(b.collider->bounds())) continue;
         ShapeContact contact;
         if (ColliderContact(*a.collider, *b.collider, 0.0f, contact) && contact.depth > 0)
           Resolve(a.collider, a.body, b.collider, b.body, contact);
@@ -207,27 +214,32 @@ void PhysicsWorld::UpdateContacts() {
   };
   std::vector<Event> events;
   std::vector<Collider*> live;
+  std::vector<Bounds> bounds;
+  std::vector<Rigidbody*> liveBodies;
   for (const auto& r : colliders_)
-    if (Collider* c = r.get(); c && c->participating()) live.push_back(c);
+    if (Collider* c = r.get(); c && c->participating()) {
+      live.push_back(c);
+      liveBodies.push_back(ActiveBody(c));
+      bounds.push_back(c->bounds());
+      bounds.back().Expand(2 * contactOffset);
+    }
 
   for (auto& [key, pair] : pairs_) pair.seen = false;
   std::set<std::pair<int, int>> visited;
-  for (Collider* a : live) {
-    Rigidbody* bodyA = ActiveBody(a);
+  for (size_t i = 0; i < live.size(); ++i) {
+    Collider* a = live[i];
+    Rigidbody* bodyA = liveBodies[i];
     if (!bodyA) continue;  // a contact is reported only where a body takes part
-    const Bounds boundsA = a->bounds();
-    for (Collider* b : live) {
-      if (b == a) continue;
-      Rigidbody* bodyB = ActiveBody(b);
+    for (size_t j = 0; j < live.size(); ++j) {
+      Collider* b = live[j];
+      if (b == a || !bounds[i].Intersects(bounds[j])) continue;
+      Rigidbody* bodyB = liveBodies[j];
       if (bodyB == bodyA) continue;
       const auto key = KeyOf(a, b);
       if (!visited.insert(key).second) continue;
       const bool trigger = a->isTrigger() || b->isTrigger();
       if (!trigger && !Dynamic(bodyA) && !Dynamic(bodyB)) continue;
       if (!LayersCollide(a->gameObject()->layer(), b->gameObject()->layer())) continue;
-      Bounds expanded = boundsA;
-      expanded.Expand(2 * contactOffset);
-      if (!expanded.Intersects(b->bounds())) continue;
       ShapeContact contact;
       if (!ColliderContact(*a, *b, contactOffset, contact)) continue;
       Collider* first = a->GetInstanceID() < b->GetInstanceID() ? a : b;

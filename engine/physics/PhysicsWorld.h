@@ -9,9 +9,9 @@
 #include "engine/object/Ref.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/ConvexShape.h"
-#include "engine/physics/EngineLocal.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/time/Engine.h"
 
 namespace eng {
 
@@ -23,13 +23,13 @@ class Rigidbody;
 // moves bodies and reports trigger and collision contacts. Reached through Physics.
 class PhysicsWorld {
  public:
-  explicit PhysicsWorld(Engine& engine);
+  PhysicsWorld();  // on the current engine, whose fixed step it joins
   ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  static PhysicsWorld& Get() { return EngineLocal<PhysicsWorld>::Get(); }
-  static PhysicsWorld* Find() { return EngineLocal<PhysicsWorld>::Find(); }
+  static PhysicsWorld& Get() { return Engine::Current().Service<PhysicsWorld>(); }
+  static PhysicsWorld* Find() { return Engine::HasCurrent() ? Engine::Current().FindService<PhysicsWorld>() : nullptr; }
 
   void Add(Collider* collider);
   void Remove(Collider* collider);
