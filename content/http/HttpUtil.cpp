@@ -7,16 +7,16 @@
 
 namespace Kel {
 
-std::shared_ptr<HttpWebRequest> HttpUtil::GenHttpWebRequest(HttpRequest& request, std::optional<Error>& error) {
+std::shared_ptr<HttpWebRequest> HttpUtil::GenHttpWebRequest(HttpRequest& request, std::shared_ptr<Error>& error) {
   const HttpURL url = request.GetFinalURL();
   return GenWithHttpURL(request, url, error);
 }
 
 std::shared_ptr<HttpWebRequest> HttpUtil::GenCandidateHttpWebRequest(HttpRequest& request,
-                                                                     std::optional<Error>& error) {
+                                                                     std::shared_ptr<Error>& error) {
   const HttpURL* url = request.CurCandidateURL();
   if (!url) {
-    error = Error(ErrorCode::HttpBadUrl, "no alternative host");
+    error = std::make_shared<Error>(ErrorCode::HttpBadUrl, "no alternative host");
     error->SetDomain(ErrorDomain::Http);
     return nullptr;
   }
@@ -25,13 +25,13 @@ std::shared_ptr<HttpWebRequest> HttpUtil::GenCandidateHttpWebRequest(HttpRequest
 }
 
 std::shared_ptr<HttpWebRequest> HttpUtil::GenWithHttpURL(HttpRequest& request, const HttpURL& url,
-                                                         std::optional<Error>& error) {
+                                                         std::shared_ptr<Error>& error) {
   error.reset();
   HttpWebRequest::BuildError buildError = HttpWebRequest::BuildError::None;
   std::string message;
   auto web = HttpWebRequest::Create(url.Url(), buildError, message);
   if (!web) {
-    error = Error(buildError == HttpWebRequest::BuildError::UnsupportedUrl ? ErrorCode::HttpUnsupportURL
+    error = std::make_shared<Error>(buildError == HttpWebRequest::BuildError::UnsupportedUrl ? ErrorCode::HttpUnsupportURL
                                                                            : ErrorCode::HttpBadUrl,
                   message);
     error->SetDomain(ErrorDomain::Http);
@@ -50,7 +50,7 @@ std::shared_ptr<HttpWebRequest> HttpUtil::GenWithHttpURL(HttpRequest& request, c
 }
 
 void HttpUtil::GenHttpError(HttpWebStatus status, const std::string& message, long httpStatusCode,
-                            std::optional<Error>& error) {
+                            std::shared_ptr<Error>& error) {
   int code = ErrorCode::HttpOtherError;
   switch (status) {
     case HttpWebStatus::NameResolutionFailure:
@@ -70,12 +70,12 @@ void HttpUtil::GenHttpError(HttpWebStatus status, const std::string& message, lo
     case HttpWebStatus::Timeout: code = ErrorCode::HttpTimeout; break;
     default: code = ErrorCode::HttpOtherError; break;
   }
-  error = Error(code, message);
+  error = std::make_shared<Error>(code, message);
   error->SetDomain(ErrorDomain::Http);
   error->SetNativeCode(static_cast<int>(status));
 }
 
-bool HttpUtil::IsHostError(const std::optional<Error>& error) {
+bool HttpUtil::IsHostError(const std::shared_ptr<Error>& error) {
   if (!error) return false;
   const int code = error->Code();
   if (code == ErrorCode::HttpCannotFindHost || code == ErrorCode::HttpDNSLookupFailed ||

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <set>
 
 namespace Kel {
 
@@ -15,6 +16,8 @@ using Clock = std::chrono::steady_clock;
 std::once_flag g_curlInit;
 std::mutex g_resolveMutex;
 std::vector<std::string> g_resolveOverrides;
+std::mutex g_activeMutex;
+std::set<HttpWebRequest*> g_active;
 
 void GlobalInit() {
   std::call_once(g_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -185,6 +188,11 @@ std::shared_ptr<HttpWebRequest> HttpWebRequest::Create(const std::string& url, B
   return std::make_shared<HttpWebRequest>(url);
 }
 
+void HttpWebRequest::AbortAll() {
+  std::lock_guard lock(g_activeMutex);
+  for (HttpWebRequest* request : g_active) request->Abort();
+}
+
 void HttpWebRequest::Abort() {
   aborted_ = true;
   std::lock_guard lock(mutex_);
@@ -256,6 +264,10 @@ HttpWebRequest::Result HttpWebRequest::Perform(const ResponseHandler& onResponse
     std::lock_guard lock(mutex_);
     multi_ = multi;
   }
+  {
+    std::lock_guard lock(g_activeMutex);
+    g_active.insert(this);
+  }
 
   const auto start = Clock::now();
   const auto headerDeadline = start + std::chrono::milliseconds(timeoutMs_);
@@ -293,6 +305,10 @@ HttpWebRequest::Result HttpWebRequest::Perform(const ResponseHandler& onResponse
     int queued = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi, &queued))
       if (msg->msg == CURLMSG_DONE) code = msg->data.result;
+  }
+  {
+    std::lock_guard lock(g_activeMutex);
+    g_active.erase(this);
   }
   {
     std::lock_guard lock(mutex_);

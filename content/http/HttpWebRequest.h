@@ -87,6 +87,8 @@ class HttpWebRequest {
   Result Perform(const ResponseHandler& onResponse, const DataHandler& onData);
   // Ends a running or future Perform with RequestCanceled; any thread.
   void Abort();
+  // Aborts every transfer running now (shutdown); any thread.
+  static void AbortAll();
 
   // Name resolution overrides in CURLOPT_RESOLVE form ("host:port:address"), applied to
   // every request; tests point made-up names at 127.0.0.1. Empty by default.
