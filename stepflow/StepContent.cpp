@@ -1,5 +1,6 @@
 #include "stepflow/StepContent.h"
 
+#include "stepflow/FlowchartBackRef.h"
 #include "stepflow/StepFlowchart.h"
 
 namespace Kel {
@@ -11,10 +12,10 @@ ENG_REGISTER(StepContent) {
       .Field("Wireds", &StepContent::Wireds);
 }
 
-StepFlowchart* StepContent::Flowchart() const { return flowchart_.get(); }
+StepFlowchart* StepContent::Flowchart() const { return ResolveFlowchartBackRef(flowchart_); }
 
 void StepContent::Init(StepFlowchart* flowchart) {
-  flowchart_ = eng::Ref<StepFlowchart>(flowchart);
+  flowchart_ = MakeFlowchartBackRef(flowchart);
   for (size_t i = 0; i < Operations.size(); ++i)
     if (auto op = Operations[i]) op->Init(flowchart);
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/Ref.h"
 #include "engine/object/TypeRegistry.h"
 #include "stepflow/EWiredOption.h"
 #include "stepflow/StepOperation.h"
@@ -56,7 +55,8 @@ class StepContent : public eng::Serializable {
   bool Interrupted(uint64_t run) const { return !isBegan_ || isCompleted_ || run_ != run; }
   void FollowWires(const StepOperation& completed, uint64_t run);
 
-  eng::Ref<StepFlowchart> flowchart_;
+  // Weak (see FlowchartBackRef.h): the flowchart owns this.
+  std::weak_ptr<StepFlowchart> flowchart_;
   bool isBegan_ = false;
   bool isCompleted_ = false;
   StepOperation* operationCur_ = nullptr;  // one of Operations

@@ -1,12 +1,13 @@
 #include "stepflow/StepOperation.h"
 
+#include "stepflow/FlowchartBackRef.h"
 #include "stepflow/StepFlowchart.h"
 
 namespace Kel {
 
 ENG_REGISTER(StepOperation) { b.Field("Name", &StepOperation::Name); }
 
-StepFlowchart* StepOperation::Flowchart() const { return flowchart_.get(); }
+StepFlowchart* StepOperation::Flowchart() const { return ResolveFlowchartBackRef(flowchart_); }
 
 void StepOperation::End(bool broken) {
   if (!isBegan_ || isCompleted_) return;
@@ -16,7 +17,7 @@ void StepOperation::End(bool broken) {
 }
 
 void StepOperation::Init(StepFlowchart* flowchart) {
-  flowchart_ = eng::Ref<StepFlowchart>(flowchart);
+  flowchart_ = MakeFlowchartBackRef(flowchart);
   OnInit();
 }
 

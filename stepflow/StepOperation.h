@@ -1,7 +1,7 @@
 #pragma once
+#include <memory>
 #include <string>
 
-#include "engine/object/Ref.h"
 #include "engine/object/TypeRegistry.h"
 
 namespace Kel {
@@ -57,7 +57,8 @@ class StepOperation : public eng::Serializable {
  private:
   friend class StepContent;
 
-  eng::Ref<StepFlowchart> flowchart_;
+  // Weak (see FlowchartBackRef.h): the flowchart owns this.
+  std::weak_ptr<StepFlowchart> flowchart_;
   int index_ = -1;
   bool isBegan_ = false;
   bool isBroken_ = false;

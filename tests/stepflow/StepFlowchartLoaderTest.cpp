@@ -6,6 +6,7 @@
 #include "engine/console/Console.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateLoader.h"
 #include "engine/time/Engine.h"
 #include "stepflow/StepFlowchart.h"
 #include "stepflow/StepFlowchartBuilder.h"
@@ -39,7 +40,8 @@ const char* kChain = R"({
          {"$type": "BindingProbe", "Name": "P", "Count": {"ParameterName": "Count"},
           "Target": {"ParameterName": "Cup"}, "Speed": {"IsCustomize": true, "CustomValue": 0.5}},
          {"$type": "FlowTestOperation", "Name": "B", "Action": 2, "ActionArg": 1, "ActionAt": 2, "FinishAt": 3},
-         {"$type": "FlowTestOperation", "Name": "C", "FinishAt": 3}],
+         {"$type": "FlowTestOperation", "Name": "C", "FinishAt": 3},
+         {"$type": "BindingProbe", "Name": "Own", "Target": {"IsCustomize": true, "CustomValue": {"$ref": "Cup"}}}],
        "Wireds": [{"Left": -1, "Right": 1}, {"Left": -1, "Right": 2}]}
     ]
   }],
@@ -70,6 +72,10 @@ StepFlowchart* BuildChainInCode(eng::GameObject* cup) {
   probe->Target.ParameterName = "Cup";
   probe->Speed.IsCustomize = true;
   probe->Speed.CustomValue = 0.5f;
+  auto own = std::make_shared<BindingProbe>();
+  own->Name = "Own";
+  own->Target.IsCustomize = true;
+  own->Target.CustomValue = cup;
   StepParameter count;
   count.Type = Type::Integer;
   count.Name = "Count";
@@ -94,6 +100,7 @@ StepFlowchart* BuildChainInCode(eng::GameObject* cup) {
       .Operation(probe)
       .Operation(b)
       .Operation(Op("C", 3))
+      .Operation(own)
       .Wire(-1, 1)
       .Wire(-1, 2);
   return flowchart;
@@ -119,13 +126,13 @@ class StepFlowchartLoaderTest : public ::testing::Test {
 };
 
 TEST_F(StepFlowchartLoaderTest, TemplateRunsTheSameAsTheChainBuiltInCode) {
+  eng::ConsoleCapture capture;
   eng::GameObject* cup = eng::GameObject::Create("Cup");
   StepFlowchart* coded = BuildChainInCode(cup);
   const std::string codedTrace = RunFrames(6);
   EXPECT_TRUE(coded->IsCompleted());
   coded->gameObject()->SetActive(false);
 
-  eng::ConsoleCapture capture;
   auto tpl = StepFlowchartLoader::Load(kChain, "chain.json");
   ASSERT_TRUE(tpl);
   eng::GameObject* instance = eng::GameObject::Instantiate(tpl.get());
@@ -150,7 +157,16 @@ TEST_F(StepFlowchartLoaderTest, TemplateRunsTheSameAsTheChainBuiltInCode) {
   EXPECT_EQ(probe->Count.BoundParameter(), &loaded->Parameters[0]);
   EXPECT_EQ(probe->Target.GetValue().get(), instance->transform()->Find("Cup")->gameObject());
   EXPECT_FLOAT_EQ(probe->Speed.GetValue(), 0.5f);
+  auto* own = dynamic_cast<BindingProbe*>(loaded->Contents[1].Operations[3].get());
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->Target.GetValue().get(), instance->transform()->Find("Cup")->gameObject());
   EXPECT_FALSE(tpl->GetComponent<StepFlowchart>()->IsBegan()) << "the template itself never runs";
+
+  // What the template saves loads back to the same template.
+  const std::string saved = eng::TemplateLoader::Save(*tpl);
+  auto again = StepFlowchartLoader::Load(saved, "saved.json");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(eng::TemplateLoader::Save(*again), saved);
 }
 
 struct BadTemplate {

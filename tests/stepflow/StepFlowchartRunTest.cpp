@@ -232,6 +232,15 @@ class StepFlowchartRunTest : public ::testing::TestWithParam<RunCase> {
   eng::Engine engine;
 };
 
+class StepFlowchartLifetimeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::SceneManager::Get().RegisterScene("main", [](eng::Scene&) { return true; });
+    eng::SceneManager::Get().LoadScene("main");
+  }
+  eng::Engine engine;
+};
+
 StepFlowchart* Build(const RunCase& c, std::vector<std::shared_ptr<FlowTestOperation>>& ops) {
   eng::GameObject* go = eng::GameObject::Create("Chart");
   auto* flowchart = go->AddComponent<StepFlowchart>();
@@ -326,6 +335,23 @@ TEST(StepFlowchartStateTest, CurrentStepAndOperationFlagsFollowTheRun) {
   flowchart->Update();
   EXPECT_TRUE(flowchart->IsCompleted());
   EXPECT_EQ(flowchart->StepContent(), nullptr);
+}
+
+TEST_F(StepFlowchartLifetimeTest, DestroyedFlowchartIsFreedAndOperationsSeeNone) {
+  eng::GameObject* go = eng::GameObject::Create("Chart");
+  auto* flowchart = go->AddComponent<StepFlowchart>();
+  auto op = std::make_shared<FlowTestOperation>();
+  op->Name = "A";
+  StepFlowchartBuilder(*flowchart).Step("Only").Operation(op).Wire(-1, 0);
+  flowchart->Begin();
+  ASSERT_EQ(op->Flowchart(), flowchart);
+  std::weak_ptr<eng::Object> watch = flowchart->shared_from_this();
+
+  eng::Object::Destroy(go);
+  engine.RunFrame(0.02);
+  engine.RunFrame(0.02);
+  EXPECT_EQ(op->Flowchart(), nullptr);
+  EXPECT_TRUE(watch.expired()) << "steps and operations must not keep their flowchart alive";
 }
 
 }  // namespace
