@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/log/Log.h"
 #include "engine/console/Console.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "stepflow/BindParameterBase.h"
 
@@ -21,9 +24,7 @@ namespace {
 
 using Type = StepParameter::ParameterType;
 
-void LogMissingParameter(std::string_view name) {
-  eng::Console::Error("未获取到参数[" + std::string(name) + "]！");
-}
+void LogMissingParameter(std::string_view name) { Log::Error("未获取到参数[" + std::string(name) + "]！"); }
 
 // Walks every binding held by an operation, however deep in its fields; stops when the
 // visitor answers false.
@@ -349,13 +350,13 @@ void StepFlowchart::SetGameObjectParameter(std::string_view name, eng::GameObjec
   if (StepParameter* p = GetParameter(name, Type::GameObject)) p->GameObjectValue = eng::Ref<eng::GameObject>(value);
 }
 
-eng::Object* StepFlowchart::GetTextureParameter(std::string_view name) {
+eng::Texture* StepFlowchart::GetTextureParameter(std::string_view name) {
   const StepParameter* p = GetParameter(name, Type::Texture);
   return p ? p->TextureValue.get() : nullptr;
 }
 
-void StepFlowchart::SetTextureParameter(std::string_view name, eng::Object* value) {
-  if (StepParameter* p = GetParameter(name, Type::Texture)) p->TextureValue = eng::Ref<eng::Object>(value);
+void StepFlowchart::SetTextureParameter(std::string_view name, eng::Texture* value) {
+  if (StepParameter* p = GetParameter(name, Type::Texture)) p->TextureValue = eng::Ref<eng::Texture>(value);
 }
 
 eng::Object* StepFlowchart::GetAudioClipParameter(std::string_view name) {
@@ -367,13 +368,13 @@ void StepFlowchart::SetAudioClipParameter(std::string_view name, eng::Object* va
   if (StepParameter* p = GetParameter(name, Type::AudioClip)) p->AudioClipValue = eng::Ref<eng::Object>(value);
 }
 
-eng::Object* StepFlowchart::GetMaterialParameter(std::string_view name) {
+eng::Material* StepFlowchart::GetMaterialParameter(std::string_view name) {
   const StepParameter* p = GetParameter(name, Type::Material);
   return p ? p->MaterialValue.get() : nullptr;
 }
 
-void StepFlowchart::SetMaterialParameter(std::string_view name, eng::Object* value) {
-  if (StepParameter* p = GetParameter(name, Type::Material)) p->MaterialValue = eng::Ref<eng::Object>(value);
+void StepFlowchart::SetMaterialParameter(std::string_view name, eng::Material* value) {
+  if (StepParameter* p = GetParameter(name, Type::Material)) p->MaterialValue = eng::Ref<eng::Material>(value);
 }
 
 }  // namespace Kel

@@ -13,6 +13,8 @@
 
 namespace eng {
 class GameObject;
+class Material;
+class Texture;
 }
 
 namespace Kel {
@@ -84,12 +86,13 @@ class StepFlowchart : public eng::Behaviour {
   void SetColorParameter(std::string_view name, eng::Color value);
   eng::GameObject* GetGameObjectParameter(std::string_view name);
   void SetGameObjectParameter(std::string_view name, eng::GameObject* value);
-  eng::Object* GetTextureParameter(std::string_view name);
-  void SetTextureParameter(std::string_view name, eng::Object* value);
+  eng::Texture* GetTextureParameter(std::string_view name);
+  void SetTextureParameter(std::string_view name, eng::Texture* value);
+  // Any engine object until the engine has audio clips.
   eng::Object* GetAudioClipParameter(std::string_view name);
   void SetAudioClipParameter(std::string_view name, eng::Object* value);
-  eng::Object* GetMaterialParameter(std::string_view name);
-  void SetMaterialParameter(std::string_view name, eng::Object* value);
+  eng::Material* GetMaterialParameter(std::string_view name);
+  void SetMaterialParameter(std::string_view name, eng::Material* value);
 
   void Start() override;
   void Update() override;

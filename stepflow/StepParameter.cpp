@@ -1,5 +1,7 @@
 #include "stepflow/StepParameter.h"
 
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 
 namespace Kel {

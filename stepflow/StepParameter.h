@@ -10,6 +10,8 @@
 
 namespace eng {
 class GameObject;
+class Material;
+class Texture;
 }
 
 namespace Kel {
@@ -42,11 +44,10 @@ struct StepParameter {
   eng::Vector3 Vector3Value;
   eng::Color ColorValue;
   eng::Ref<eng::GameObject> GameObjectValue;
-  // The engine has no texture, audio clip or material classes yet; these hold any engine
-  // object until it does.
-  eng::Ref<eng::Object> TextureValue;
+  eng::Ref<eng::Texture> TextureValue;
+  // Any engine object until the engine has audio clips.
   eng::Ref<eng::Object> AudioClipValue;
-  eng::Ref<eng::Object> MaterialValue;
+  eng::Ref<eng::Material> MaterialValue;
 
   static std::string_view TypeName(ParameterType type);
 };

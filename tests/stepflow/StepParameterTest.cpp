@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/console/Console.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Engine.h"
@@ -123,20 +125,25 @@ TEST_F(StepParameterTest, TypedAccessorsWriteAndReadTheirOwnField) {
       .Parameter(Param(Type::Vector3, "V"))
       .Parameter(Param(Type::Color, "C"))
       .Parameter(Param(Type::GameObject, "G"))
-      .Parameter(Param(Type::Texture, "T"));
+      .Parameter(Param(Type::Texture, "T"))
+      .Parameter(Param(Type::Material, "M"));
   eng::GameObject* cup = eng::GameObject::Create("Cup");
+  auto texture = std::make_shared<eng::Texture2D>(4, 4);
+  auto material = std::make_shared<eng::Material>();
   flowchart->SetStringParameter("S", "泡泡");
   flowchart->SetBooleanParameter("B", true);
   flowchart->SetVector3Parameter("V", eng::Vector3(1, 2, 3));
   flowchart->SetColorParameter("C", eng::Color::red());
   flowchart->SetGameObjectParameter("G", cup);
-  flowchart->SetTextureParameter("T", cup);
+  flowchart->SetTextureParameter("T", texture.get());
+  flowchart->SetMaterialParameter("M", material.get());
   EXPECT_EQ(flowchart->GetStringParameter("S"), "泡泡");
   EXPECT_TRUE(flowchart->GetBooleanParameter("B"));
   EXPECT_TRUE(flowchart->GetVector3Parameter("V").Equals(eng::Vector3(1, 2, 3)));
   EXPECT_TRUE(flowchart->GetColorParameter("C").Equals(eng::Color::red()));
   EXPECT_EQ(flowchart->GetGameObjectParameter("G"), cup);
-  EXPECT_EQ(flowchart->GetTextureParameter("T"), cup);
+  EXPECT_EQ(flowchart->GetTextureParameter("T"), texture.get());
+  EXPECT_EQ(flowchart->GetMaterialParameter("M"), material.get());
   EXPECT_TRUE(flowchart->Parameters[2].StringValue.empty()) << "only the field of the type is written";
 
   eng::Object::DestroyImmediate(cup);
