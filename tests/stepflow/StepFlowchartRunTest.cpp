@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kCompletionLine = "步骤流程：所有步骤已完成 ";
 
-struct OpSpec {
+struct OpCase {
   const char* name = "";
   int finishAt = -1;
   bool broken = false;
@@ -29,8 +29,8 @@ struct OpSpec {
   int actionTimes = 1;
 };
 
-struct StepSpec {
-  std::vector<OpSpec> ops{};
+struct StepCase {
+  std::vector<OpCase> ops{};
   std::vector<StepWired> wires{};
 };
 
@@ -43,7 +43,7 @@ using Script = std::function<void(StepFlowchart&, const std::function<void(int)>
 
 struct RunCase {
   const char* title = "";
-  std::vector<StepSpec> steps{};
+  std::vector<StepCase> steps{};
   Script script{};
   std::string trace{};
   bool completed = false;
@@ -246,18 +246,18 @@ StepFlowchart* Build(const RunCase& c, std::vector<std::shared_ptr<FlowTestOpera
   auto* flowchart = go->AddComponent<StepFlowchart>();
   flowchart->IsAutoStartUp = c.start == StartMode::Auto;
   StepFlowchartBuilder builder(*flowchart);
-  for (const StepSpec& step : c.steps) {
+  for (const StepCase& step : c.steps) {
     builder.Step("Step");
-    for (const OpSpec& spec : step.ops) {
+    for (const OpCase& opCase : step.ops) {
       auto op = std::make_shared<FlowTestOperation>();
-      op->Name = spec.name;
-      op->FinishAt = spec.finishAt;
-      op->FinishBroken = spec.broken;
-      op->IsCondition = spec.condition;
-      op->Action = spec.action;
-      op->ActionArg = spec.arg;
-      op->ActionAt = spec.actionAt;
-      op->ActionTimes = spec.actionTimes;
+      op->Name = opCase.name;
+      op->FinishAt = opCase.finishAt;
+      op->FinishBroken = opCase.broken;
+      op->IsCondition = opCase.condition;
+      op->Action = opCase.action;
+      op->ActionArg = opCase.arg;
+      op->ActionAt = opCase.actionAt;
+      op->ActionTimes = opCase.actionTimes;
       ops.push_back(op);
       builder.Operation(op);
     }
