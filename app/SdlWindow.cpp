@@ -14,6 +14,8 @@ struct SdlWindow::Impl {
   bool mouseDown = false;
 };
 
+SdlWindow::SdlWindow(eng::Engine& engine) : engine_(engine) {}
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(eng::Engine& engine) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     eng::Console::Warning(std::string("no display: ") + SDL_GetError());
@@ -47,8 +49,8 @@ SdlWindow::~SdlWindow() {
 
 bool SdlWindow::PumpEvents() {
   eng::Input& input = engine_.input();
-  const float scaleX = static_cast<float>(engine_.platform().screen().width) / kWidth;
-  const float scaleY = static_cast<float>(engine_.platform().screen().height) / kHeight;
+  const float scaleX = static_cast<float>(engine_.platform().screen().width()) / kWidth;
+  const float scaleY = static_cast<float>(engine_.platform().screen().height()) / kHeight;
   // The engine's screen has y up from the bottom; the window's goes down from the top.
   auto toScreen = [&](int x, int y) { return eng::ScreenPoint{x * scaleX, (kHeight - y) * scaleY}; };
   SDL_Event e;

@@ -21,7 +21,7 @@ class SdlWindow {
   void Present();
 
  private:
-  explicit SdlWindow(eng::Engine& engine) : engine_(engine) {}
+  explicit SdlWindow(eng::Engine& engine);
   eng::Engine& engine_;
   struct Impl;
   std::unique_ptr<Impl> impl_;

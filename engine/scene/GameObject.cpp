@@ -45,6 +45,12 @@ bool GameObject::isTemplate() const {
   return root->gameObject()->template_;
 }
 
+int GameObject::childCount() const { return transform_->childCount(); }
+GameObject* GameObject::childAt(int index) const { return transform_->GetChild(index)->gameObject(); }
+GameObject* GameObject::parentObject() const {
+  return transform_->parent() ? transform_->parent()->gameObject() : nullptr;
+}
+
 bool GameObject::ParentActive() const {
   const Transform* parent = transform_->parent();
   if (!parent) return scene_ != nullptr && !template_;

@@ -78,12 +78,17 @@ class GameObject final : public Object {
   friend class Transform;
   friend class Scene;
   friend class Component;
+  friend class SceneManager;
   void AttachComponent(std::shared_ptr<Component> component);
   void RemoveComponent(Component* component);
   // Recomputes activity in the hierarchy for this subtree and runs the callbacks.
   void RefreshActivity();
   bool ParentActive() const;
   bool SendMessageLocal(std::string_view method, const std::any& arg);
+  // Hierarchy steps for the templates above, which cannot see Transform.
+  int childCount() const;
+  GameObject* childAt(int index) const;
+  GameObject* parentObject() const;
 
   Transform* transform_ = nullptr;
   std::vector<std::shared_ptr<Component>> components_;
@@ -125,8 +130,8 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy_) return nullptr;
   if (T* t = GetComponent<T>()) return t;
-  for (int i = 0; i < transform_->childCount(); ++i)
-    if (T* t = transform_->GetChild(i)->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+  for (int i = 0, n = childCount(); i < n; ++i)
+    if (T* t = childAt(i)->GetComponentInChildren<T>(includeInactive)) return t;
   return nullptr;
 }
 
@@ -135,8 +140,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   std::vector<T*> out;
   if (!includeInactive && !activeInHierarchy_) return out;
   out = GetComponents<T>();
-  for (int i = 0; i < transform_->childCount(); ++i) {
-    auto more = transform_->GetChild(i)->gameObject()->GetComponentsInChildren<T>(includeInactive);
+  for (int i = 0, n = childCount(); i < n; ++i) {
+    auto more = childAt(i)->GetComponentsInChildren<T>(includeInactive);
     out.insert(out.end(), more.begin(), more.end());
   }
   return out;
@@ -144,8 +149,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 template <class T>
 T* GameObject::GetComponentInParent() const {
-  for (const Transform* t = transform_; t; t = t->parent())
-    if (T* c = t->gameObject()->GetComponent<T>()) return c;
+  for (const GameObject* go = this; go; go = go->parentObject())
+    if (T* c = go->GetComponent<T>()) return c;
   return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/console/Console.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Engine.h"
@@ -12,12 +13,13 @@ namespace eng {
 namespace {
 
 std::vector<std::string>* g_log = nullptr;
+std::string g_nextName = "r";  // Awake runs inside AddComponent, before a caller could name it
 
 // Writes "<name>.<callback>" for every life-cycle call; hooks let a case act inside one.
 class Recorder : public Behaviour {
   ENG_TYPE(Recorder, Behaviour)
  public:
-  std::string tagName = "r";
+  std::string tagName = g_nextName;
   std::function<void(Recorder&)> onUpdate;
   std::function<void(Recorder&)> onAwake;
   void Awake() override { Log("Awake"); if (onAwake) onAwake(*this); }
@@ -45,11 +47,18 @@ class LifecycleTest : public ::testing::Test {
   }
   void TearDown() override { g_log = nullptr; }
   Recorder* Add(GameObject* go, const std::string& name) {
+    g_nextName = name;
     auto* r = go->AddComponent<Recorder>();
-    r->tagName = name;
+    g_nextName = "r";
     return r;
   }
-  std::vector<std::string> Take() { return std::exchange(log, {}); }
+  // Fixed steps depend on the frame lengths; most cases leave them out.
+  std::vector<std::string> Take(bool withFixed = false) {
+    std::vector<std::string> out;
+    for (auto& line : std::exchange(log, {}))
+      if (withFixed || line.find("FixedUpdate") == std::string::npos) out.push_back(line);
+    return out;
+  }
 
   Engine engine;
   std::vector<std::string> log;
@@ -62,9 +71,11 @@ TEST_F(LifecycleTest, FirstFrameRunsStartBeforeUpdateAndFixedStepsFollowTheClock
   go->AddComponent<Recorder>();  // Awake and OnEnable run inside AddComponent
   EXPECT_EQ(Take(), (Lines{"r.Awake", "r.OnEnable"}));
   engine.RunFrame(0.05);  // two fixed steps of 0.02 fit in 0.05
-  EXPECT_EQ(Take(), (Lines{"r.Start", "r.FixedUpdate", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
-  engine.RunFrame(0.01);  // 0.06 in all: a third step is due
-  EXPECT_EQ(Take(), (Lines{"r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+  EXPECT_EQ(Take(true), (Lines{"r.Start", "r.FixedUpdate", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+  engine.RunFrame(0.005);  // 0.055 in all: no step due
+  EXPECT_EQ(Take(true), (Lines{"r.Update", "r.LateUpdate"}));
+  engine.RunFrame(0.005);  // 0.06: the third step
+  EXPECT_EQ(Take(true), (Lines{"r.FixedUpdate", "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectAwakesOnFirstActivation) {
@@ -104,8 +115,9 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
   Recorder* first = Add(go, "a");
   first->onUpdate = [&](Recorder& self) {
     self.onUpdate = nullptr;
-    auto* late = self.gameObject()->AddComponent<Recorder>();
-    late->tagName = "b";
+    g_nextName = "b";
+    self.gameObject()->AddComponent<Recorder>();
+    g_nextName = "r";
   };
   engine.RunFrame(0.016);
   EXPECT_EQ(Take(), (Lines{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate"}));

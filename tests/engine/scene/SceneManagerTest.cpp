@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/console/Console.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Engine.h"
@@ -20,11 +21,11 @@ class SceneManagerTest : public ::testing::Test {
     scenes().RegisterScene("b", named("inB"));
   }
   SceneManager& scenes() { return SceneManager::Get(); }
+  std::vector<std::string> events;  // outlives the engine, whose teardown still reports unloads
   Engine engine;
 };
 
 TEST_F(SceneManagerTest, SingleLoadReplacesAndAdditiveAdds) {
-  std::vector<std::string> events;
   scenes().AddLoadedListener([&](Scene* s, LoadSceneMode) { events.push_back("loaded " + s->name()); });
   scenes().AddUnloadedListener([&](Scene* s) { events.push_back("unloaded " + s->name()); });
   scenes().LoadScene("a");

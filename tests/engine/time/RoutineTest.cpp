@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/console/Console.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Engine.h"

@@ -1,0 +1,17 @@
+#include "engine/math/Color32.h"
+
+#include <cstdio>
+#include <ostream>
+
+namespace eng {
+
+std::string Color32::ToString() const {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "RGBA(%u, %u, %u, %u)", static_cast<unsigned>(r), static_cast<unsigned>(g),
+                static_cast<unsigned>(b), static_cast<unsigned>(a));
+  return buffer;
+}
+
+std::ostream& operator<<(std::ostream& out, const Color32& c) { return out << c.ToString(); }
+
+}  // namespace eng
