@@ -8,7 +8,7 @@
 namespace eng {
 
 // A rotation as a unit quaternion (x, y, z vector part, w scalar part). a * b applies b first, then a.
-// Positive angles turn clockwise when looking along the axis from its tip, the left-handed sense:
+// Positive angles turn clockwise as seen from the tip of the axis (the left-handed sense):
 // AngleAxis(90, up) * forward == right. Euler angles are degrees applied Z, then X, then Y.
 // Default-constructed quaternions are the identity.
 struct Quaternion {
