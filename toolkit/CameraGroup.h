@@ -2,6 +2,7 @@
 #include "core/singleton/SingletonMonoBehavior.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"  // Camera.h uses it inline without including it
 
 namespace Kel {
 

@@ -144,6 +144,7 @@ bool ContentBuilder::Collect() {
     ScanFolder(options_.assetsFolder / "resources", "resources", "Assets/Resources", true);
   AddSheetKeys();
   FindDependencies();
+  if (errors_.empty()) CheckCycles();
   if (!errors_.empty()) return false;
   WriteBundles();
   WriteConfig();
@@ -238,6 +239,10 @@ bool ContentBuilder::ReadSource(const fs::path& file, const std::string& folder,
                           ? lowerFolder + ".qv"
                           : lowerFolder + "_" + eng::LowerAscii(source.language) + ".qv";
   source.key = lowerFolder + "@" + eng::LowerAscii(file.stem().string());
+  if (auto plan = bundles_.find(source.bundleFile); plan != bundles_.end() && plan->second.folder != folder) {
+    Error(where + ": its bundle " + source.bundleFile + " is also made from the folder " + plan->second.folder);
+    return false;
+  }
   // One name, one asset: only language variants may share a key.
   for (size_t other : keys_[source.key]) {
     if (sources_[other].language == source.language || sources_[other].language.empty() || source.language.empty()) {
@@ -293,6 +298,35 @@ void ContentBuilder::FindDependencies() {
           bundles_[source.bundleFile].dependencies.insert(sources_[target].bundleFile);
     }
   }
+}
+
+void ContentBuilder::CheckCycles() {
+  // Bundles hold the assets their objects reference until they close, so a cycle of
+  // dependencies would keep every bundle of it open for ever.
+  enum class Mark { None, Visiting, Done };
+  std::map<std::string, Mark> marks;
+  std::vector<std::string> path;
+  std::function<bool(const std::string&)> visit = [&](const std::string& name) {
+    Mark& mark = marks[name];
+    if (mark == Mark::Done) return true;
+    if (mark == Mark::Visiting) {
+      std::string chain;
+      for (auto it = std::find(path.begin(), path.end(), name); it != path.end(); ++it) chain += *it + " -> ";
+      Error("bundles depend on each other: " + chain + name);
+      return false;
+    }
+    mark = Mark::Visiting;
+    path.push_back(name);
+    auto it = bundles_.find(name);
+    if (it != bundles_.end())
+      for (const std::string& next : it->second.dependencies)
+        if (!visit(next)) return false;
+    path.pop_back();
+    marks[name] = Mark::Done;
+    return true;
+  };
+  for (const auto& [name, plan] : bundles_)
+    if (!visit(name)) return;
 }
 
 void ContentBuilder::WriteBundles() {

@@ -76,6 +76,7 @@ class ContentBuilder {
                   const std::string& assetRoot, bool resources);
   void AddSheetKeys();
   void FindDependencies();
+  void CheckCycles();
   void WriteBundles();
   void WriteConfig();
   void WriteMeta();
