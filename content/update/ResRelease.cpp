@@ -88,6 +88,8 @@ eng::Routine ResRelease::ReleaseFinish() {
     co_await eng::WaitForSeconds(0.1f);
     co_return;
   }
+  const std::string folder = PathHelper::DataPath();
+  if (!FileHelper::IsFolderExits(folder)) FileHelper::CreateNewFolder(folder);
   FileHelper::CopyFile(m_md5Path, dest);
   if (IsAndroid()) co_await eng::NextFrame();
   co_await eng::EndOfFrame();
