@@ -131,7 +131,7 @@ UpdateCenter::UpdateCenter() : m_life(std::make_shared<UpdateCenter*>(this)) {
 
 UpdateCenter::~UpdateCenter() {
   m_life.reset();
-  if (m_resRelease) eng::Object::Destroy(m_resRelease.get());
+  if (m_resRelease && eng::Engine::HasCurrent()) eng::Object::Destroy(m_resRelease.get());
 }
 
 ResRelease* UpdateCenter::GetResRelease() const { return m_resRelease.get(); }
@@ -154,6 +154,7 @@ void UpdateCenter::InitUpdateCheckData(const std::string& url) {
   m_nextUnzipContent = nullptr;
   m_metaDownloadPath.clear();
   downloadDic.clear();
+  m_commitPending = false;
   m_downloadAttempts = 0;
   m_unzipAttempts = 0;
 }
@@ -183,8 +184,13 @@ void UpdateCenter::DownloadMeta() {
   const std::string target = folder + "meta.json";
   if (FileHelper::IsFileExist(target)) FileHelper::DeleteFileSync(target);
 
+  DownloadManager* manager = DownloadManager::Instance();
+  if (!manager) {
+    ReportFailure(UpdateError("no download manager"));
+    return;
+  }
   std::weak_ptr<UpdateCenter*> life = m_life;
-  DownloadManager::Instance()->StartDownLoad(
+  manager->StartDownLoad(
       m_ucd->GetUpdateUrl(), target, [this, life, target](HttpDownloadTask&, const std::shared_ptr<Error>& error) {
         if (life.expired()) return;
         if (error) {
@@ -289,7 +295,12 @@ void UpdateCenter::StartNextDownload() {
     }
 
     downloadDic[fullPath] = item;
-    DownloadManager::Instance()->StartDownLoad(
+    DownloadManager* manager = DownloadManager::Instance();
+    if (!manager) {
+      ReportFailure(UpdateError("no download manager"));
+      return;
+    }
+    manager->StartDownLoad(
         m_ucd->GetMetaBasePath() + item->Url(), fullPath,
         [this, life, keep](HttpDownloadTask& task, const std::shared_ptr<Error>& error) {
           if (life.expired()) return;
@@ -413,10 +424,7 @@ void UpdateCenter::FinishUnpackStep(const std::shared_ptr<Error>& error) {
   CrossCtxEvtManager::PubEvt("unzipSingleProgress", std::any(fraction));
 
   if (finished) {
-    const bool moved = MoveMeta();
-    eng::Console::Warning(std::string("最终") + (moved ? "True" : "False"));
-    if (moved) CrossCtxEvtManager::PubNoArgEvt("unzipFinish");
-    else ReportFailure(UpdateError("cannot commit the manifest " + m_metaDownloadPath));
+    Commit();
     return;
   }
   if (error) {
@@ -426,6 +434,14 @@ void UpdateCenter::FinishUnpackStep(const std::shared_ptr<Error>& error) {
     return;
   }
   StartNextUnzip();
+}
+
+void UpdateCenter::Commit() {
+  const bool moved = MoveMeta();
+  eng::Console::Warning(std::string("最终") + (moved ? "True" : "False"));
+  m_commitPending = !moved;
+  if (moved) CrossCtxEvtManager::PubNoArgEvt("unzipFinish");
+  else ReportFailure(UpdateError("cannot commit the manifest " + m_metaDownloadPath));
 }
 
 bool UpdateCenter::MoveMeta() {
@@ -453,7 +469,10 @@ void UpdateCenter::Retry() {
   switch (m_curStep) {
     case EnumUpdateStep::kCheckStep: StartCheckUpdate(); break;
     case EnumUpdateStep::kDownloadStep: StartNextDownload(); break;
-    case EnumUpdateStep::kUnzipStep: StartNextUnzip(); break;
+    case EnumUpdateStep::kUnzipStep:
+      if (m_commitPending) Commit();
+      else StartNextUnzip();
+      break;
     default: break;
   }
 }

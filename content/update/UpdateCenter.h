@@ -76,6 +76,8 @@ class UpdateCenter {
   bool FinishDownloadStep(UpdateContent* content, const std::string& filePath, const std::shared_ptr<Error>& error);
   void OnFileDownloaded(UpdateContent* item, const std::string& path, const std::shared_ptr<Error>& error);
   void FinishUnpackStep(const std::shared_ptr<Error>& error);
+  // Moves the new manifest over the local one and announces the end, or the failure.
+  void Commit();
   void ReportFailure(const std::shared_ptr<Error>& error);
   void After(int attempt, void (UpdateCenter::*step)());
   void PublishDownloadCount();
@@ -96,6 +98,7 @@ class UpdateCenter {
 
   int m_maxAttempts = kDefaultMaxAttempts;
   float m_firstPause = kDefaultFirstPauseSeconds;
+  bool m_commitPending = false;  // everything is in place; only the manifest move failed
   int m_downloadAttempts = 0;
   int m_unzipAttempts = 0;
   // Callbacks of jobs and pauses hold a weak copy; they do nothing once the center is gone.

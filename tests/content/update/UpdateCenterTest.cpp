@@ -357,6 +357,8 @@ TEST_F(UpdateCenterTest, InterruptedAtEachStageTheNextRunCommitsTheSameState) {
   {
     ScreenStandIn screen;
     screen.spy = [&](const std::string& name) {
+      // Stage boundaries: no worker writes at these moments.
+      if (name == "keepDownload" || name == "keepUnzip") return;
       const fs::path copy = folder.path() / ("snap" + std::to_string(snapshots.size()));
       fs::copy(persistent, copy, fs::copy_options::recursive);
       snapshots.emplace_back(name, copy);
@@ -408,6 +410,27 @@ TEST_F(UpdateCenterTest, RetryAfterAReportedFailureGoesOnWhereItStopped) {
   ASSERT_TRUE(Pump([&] { return screen.ended(); }));
   EXPECT_EQ(screen.outcome, ScreenStandIn::Outcome::Committed);
   EXPECT_EQ(ReadText(data + "b.qv"), "B");
+}
+
+TEST_F(UpdateCenterTest, ManifestThatCannotBeCommittedIsAFailureAndRetryCommits) {
+  SetLocal(1, {});
+  server.Publish(2, {{"a.qv", "A"}});
+  const std::string downloaded = PathHelper::DownloadPath() + "meta.json";
+  ScreenStandIn screen;
+  screen.spy = [&](const std::string& name) {
+    if (name == "startUnzip") fs::remove(downloaded);  // lost before the commit
+  };
+  ASSERT_EQ(RunUpdate(screen), ScreenStandIn::Outcome::Failed);
+  EXPECT_TRUE(screen.Events("unzipFinish").empty());
+  EXPECT_EQ(ReadText(data + "a.qv"), "A");
+  EXPECT_EQ(ReadText(data + "meta.json"), Manifest(1, {}));
+
+  WriteText(downloaded, server.manifest);
+  screen.spy = nullptr;
+  screen.outcome = ScreenStandIn::Outcome::Running;
+  UpdateCenter::Instance().Retry();
+  EXPECT_EQ(screen.outcome, ScreenStandIn::Outcome::Committed);
+  EXPECT_EQ(ReadText(data + "meta.json"), server.manifest);
 }
 
 }  // namespace
