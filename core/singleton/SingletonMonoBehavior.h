@@ -38,6 +38,9 @@ class SingletonMonoBehavior : public eng::Behaviour {
 
  protected:
   virtual void Init() {}
+  // The stored component even once destroyed (its memory is kept): for classes whose
+  // instance outlives its scene on purpose.
+  static T* StoredInstance() { return s_instance.raw(); }
 
  private:
   static inline eng::Ref<T> s_instance;
