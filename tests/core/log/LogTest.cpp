@@ -220,6 +220,7 @@ TEST(CompositeFormatTest, FillsPlaceholders) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(CompositeFormat(c.format, {"a", 7, 2.5, 1234567.5}), c.expected) << c.format;
+  EXPECT_EQ(CompositeFormat("{0:D3} {1:N2} {2:N0} {0:X}", {-7, -1234567.5, 999}), "-007 -1,234,567.50 999 FFFFFFF9");
 }
 
 class RecordingTarget : public LogTarget {
