@@ -255,3 +255,22 @@ TEST(LoggerTest, HandsLinesToTargetsInOrderAndGoesNowhereWithout) {
 
 }  // namespace
 }  // namespace Kel
+
+namespace Kel {
+namespace {
+
+TEST(LogWithoutEngineTest, InitWithoutADataFolderWritesNoFile) {
+  Log::ResetForTests();
+  PathHelper::ResetForTests();
+  eng::ConsoleCapture capture;
+  Log::Init(true, true);
+  EXPECT_EQ(Log::filePath(), "");
+  EXPECT_TRUE(capture.Contains("console only"));
+  EXPECT_FALSE(std::filesystem::exists("rovirozozer"));
+  Log::Info("still on the console");
+  EXPECT_TRUE(capture.Contains("still on the console"));
+  Log::ResetForTests();
+}
+
+}  // namespace
+}  // namespace Kel
