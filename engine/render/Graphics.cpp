@@ -6,6 +6,7 @@
 
 #include "engine/console/Console.h"
 #include "engine/render/BuiltinShaders.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/RasterWorkers.h"
 #include "engine/render/Rasterizer.h"
@@ -167,6 +168,30 @@ void Graphics::Blit(Texture* source, RenderTexture* destination, Material* mater
 
 void Graphics::Blit(Texture* source, Material* material, int pass) {
   Blit(source, RenderContext::Get().active(), material, pass);
+}
+
+void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4x4& model, const Matrix4x4& viewProjection,
+                           Material* material, int pass, int subMesh) {
+  RenderContext& ctx = RenderContext::Get();
+  if (ctx.drawing) {
+    Console::Error("Graphics.DrawMeshNow: called while a camera draws");
+    return;
+  }
+  RenderTexture& dst = Destination(ctx.active());
+  PixelBuffer& out = dst.colorBuffer();
+  if (out.empty()) return;
+  DrawList list;
+  list.base.viewProjection = viewProjection;
+  list.base.projection = viewProjection;
+  list.base.ambient = ctx.ambientLight;
+  list.AddMesh(mesh, subMesh, model, material, 0, 0, pass);
+  std::vector<float>& depth = dst.depthBuffer();
+  RasterTarget t{&out, depth.empty() ? nullptr : &depth, 0, 0, out.width(), out.height()};
+  Rasterizer& raster = ctx.rasterizer();
+  raster.Begin(t, false, Color::clear(), false);
+  for (const DrawRequest& r : list.requests) raster.Add(r.item);
+  raster.Flush();
+  dst.MarkContentChanged();
 }
 
 void Graphics::ReadPixels(Texture2D& destination, const Rect& source, int destX, int destY) {
