@@ -213,6 +213,15 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
   return out;
 }
 
+std::vector<GameObject*> GameObject::AllActiveRoots() {
+  std::vector<GameObject*> out;
+  if (!Engine::HasCurrent()) return out;
+  for (Scene* scene : SceneManager::Get().AllScenes())
+    for (GameObject* root : scene->GetRootGameObjects())
+      if (root->activeInHierarchy_) out.push_back(root);
+  return out;
+}
+
 GameObject* GameObject::FindWithTag(std::string_view tag) {
   auto all = FindGameObjectsWithTag(tag);
   return all.empty() ? nullptr : all.front();

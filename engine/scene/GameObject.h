@@ -66,6 +66,10 @@ class GameObject final : public Object {
   static GameObject* Find(std::string_view nameOrPath);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
   static GameObject* FindWithTag(std::string_view tag);
+  // Components of a type on active objects of the loaded scenes.
+  template <class T> static std::vector<T*> FindObjectsOfType();
+  template <class T> static T* FindObjectOfType();
+  static std::vector<GameObject*> AllActiveRoots();
 
   // Instantiate copies the tree and redirects references that point inside it.
   static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
@@ -151,6 +155,24 @@ template <class T>
 T* GameObject::GetComponentInParent() const {
   for (const GameObject* go = this; go; go = go->parentObject())
     if (T* c = go->GetComponent<T>()) return c;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::FindObjectsOfType() {
+  std::vector<T*> out;
+  for (GameObject* root : AllActiveRoots()) {
+    auto found = root->GetComponentsInChildren<T>(false);
+    for (T* t : found)
+      if (t->gameObject()->activeInHierarchy()) out.push_back(t);
+  }
+  return out;
+}
+
+template <class T>
+T* GameObject::FindObjectOfType() {
+  for (GameObject* root : AllActiveRoots())
+    if (T* t = root->GetComponentInChildren<T>(false)) return t;
   return nullptr;
 }
 

@@ -39,6 +39,7 @@ Engine::~Engine() {
   routines_.StopEverything();
   scenes_->Clear();
   graveyard_.clear();
+  services_.clear();
   if (prefs_) prefs_->Save();
   threadPool_.reset();
   routines_.StopEverything();

@@ -223,6 +223,21 @@ TEST_F(LifecycleTest, FindsActiveObjectsByNameAndPath) {
   EXPECT_EQ(root->transform()->Find("child"), child->transform()) << "transform lookup sees inactive children";
 }
 
+TEST_F(LifecycleTest, FindObjectsOfTypeSeesActiveObjectsOnly) {
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b");
+  GameObject* c = GameObject::Create("c");
+  c->transform()->SetParent(a->transform());
+  Add(a, "a");
+  Add(b, "b");
+  Add(c, "c");
+  EXPECT_EQ(GameObject::FindObjectsOfType<Recorder>().size(), 3u);
+  a->SetActive(false);
+  auto found = GameObject::FindObjectsOfType<Recorder>();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->gameObject(), b);
+}
+
 TEST_F(LifecycleTest, ReparentKeepsWorldPlacement) {
   GameObject* parent = GameObject::Create("p");
   parent->transform()->SetPosition(Vector3(10, 0, 0));
