@@ -159,8 +159,8 @@ void BundleTest::WriteContent(const std::vector<BundleSpec>& bundles, const std:
   WriteBuildInfo(buildInfo.empty() ? table.dump() : buildInfo);
 }
 
-bool BundleTest::Init() {
-  Kel::PathHelper::Init(Kel::EnumI18nType::kDefault);
+bool BundleTest::Init(Kel::EnumI18nType language) {
+  Kel::PathHelper::Init(language);
   return Kel::AssetBundleManager::Initialize();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/paths/EnumI18nType.h"
 #include "engine/console/Console.h"
 #include "engine/content/AssetKind.h"
 #include "engine/content/TextAsset.h"
@@ -80,8 +81,8 @@ class BundleTest : public ::testing::Test {
   // All of it: the bundles, the manifest bundle, the listing and a name table with
   // "<bundle>@<file name without extension>" for every entry (buildInfo may replace it).
   void WriteContent(const std::vector<BundleSpec>& bundles, const std::string& buildInfo = "");
-  // The path service, then the asset bundle manager.
-  bool Init();
+  // The path service (in that language), then the asset bundle manager.
+  bool Init(Kel::EnumI18nType language = Kel::EnumI18nType::kDefault);
   // Runs frames until `done` holds (at most `limit` frames); whether it did.
   bool RunUntil(const std::function<bool()>& done, int limit = 200);
 
