@@ -1,3 +1,5 @@
+// The fill loops are the frame's hottest code; let the compiler vectorise them.
+#pragma GCC optimize("O3")
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
