@@ -7,6 +7,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "content/bundles/ApkReader.h"
 #include "content/bundles/AssetBundleManager.h"
 #include "content/bundles/LoadingManager.h"
 #include "content/bundles/ReleaseAssetOnDestroy.h"
@@ -71,6 +72,7 @@ void ResetContentStatics() {
   Kel::SingletonGameObject::ResetForTests();
   Kel::Runloop::ResetForTests();
   Kel::PathHelper::ResetForTests();
+  Kel::ApkReader::ResetForTests();
   eng::AssetBundle::UnloadAllAssetBundles(true);
   eng::Resources::Clear();
 }
