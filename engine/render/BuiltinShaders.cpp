@@ -48,13 +48,12 @@ void LitPixel(const DrawConstants& c, PixelSpan& s) {
   const Color tint = c.colors[0];
   const float *u = s.varyings[0], *v = s.varyings[1];
   const float *lr = s.varyings[2], *lg = s.varyings[3], *lb = s.varyings[4];
+  tex.SampleSpan(u, v, s.count, s.r, s.g, s.b, s.a);
   for (int i = 0; i < s.count; ++i) {
-    float t[4];
-    tex.Sample(u[i], v[i], t);
-    s.r[i] = t[0] * tint.r * lr[i];
-    s.g[i] = t[1] * tint.g * lg[i];
-    s.b[i] = t[2] * tint.b * lb[i];
-    s.a[i] = t[3] * tint.a;
+    s.r[i] *= tint.r * lr[i];
+    s.g[i] *= tint.g * lg[i];
+    s.b[i] *= tint.b * lb[i];
+    s.a[i] *= tint.a;
   }
 }
 
@@ -69,13 +68,13 @@ void TexturePixel(const DrawConstants& c, PixelSpan& s) {
   const TextureSampler& tex = c.textures[0];
   const Color tint = c.colors[0];
   const float *u = s.varyings[0], *v = s.varyings[1];
+  tex.SampleSpan(u, v, s.count, s.r, s.g, s.b, s.a);
+  if (tint == Color::white()) return;
   for (int i = 0; i < s.count; ++i) {
-    float t[4];
-    tex.Sample(u[i], v[i], t);
-    s.r[i] = t[0] * tint.r;
-    s.g[i] = t[1] * tint.g;
-    s.b[i] = t[2] * tint.b;
-    s.a[i] = t[3] * tint.a;
+    s.r[i] *= tint.r;
+    s.g[i] *= tint.g;
+    s.b[i] *= tint.b;
+    s.a[i] *= tint.a;
   }
 }
 
@@ -121,13 +120,12 @@ void SpritePixel(const DrawConstants& c, PixelSpan& s) {
   const Color tint = c.colors[0];
   const float *u = s.varyings[0], *v = s.varyings[1];
   const float *cr = s.varyings[2], *cg = s.varyings[3], *cb = s.varyings[4], *ca = s.varyings[5];
+  tex.SampleSpan(u, v, s.count, s.r, s.g, s.b, s.a);
   for (int i = 0; i < s.count; ++i) {
-    float t[4];
-    tex.Sample(u[i], v[i], t);
-    s.r[i] = t[0] * tint.r * cr[i];
-    s.g[i] = t[1] * tint.g * cg[i];
-    s.b[i] = t[2] * tint.b * cb[i];
-    s.a[i] = t[3] * tint.a * ca[i];
+    s.r[i] *= tint.r * cr[i];
+    s.g[i] *= tint.g * cg[i];
+    s.b[i] *= tint.b * cb[i];
+    s.a[i] *= tint.a * ca[i];
   }
 }
 
@@ -199,8 +197,20 @@ void RegisterBuiltinShaders() {
     p.depthTest = CompareFunction::Always;
     p.depthWrite = false;
     p.cull = CullMode::Off;
-    p.imageKernel = ShaderPass::PerPixel(
-        [](const ImageContext& c, const Vector2& uv, int, int) { return c.sourceSampler.Sample(uv.x, uv.y); });
+    p.imageKernel = [](const ImageContext& c, int y, int x0, int x1, Color* out) {
+      constexpr int kBatch = 64;
+      float u[kBatch], v[kBatch], r[kBatch], g[kBatch], b[kBatch], a[kBatch];
+      const float du = 1.0f / float(c.width), vy = (float(y) + 0.5f) / float(c.height);
+      for (int x = x0; x < x1; x += kBatch) {
+        const int n = std::min(kBatch, x1 - x);
+        for (int i = 0; i < n; ++i) {
+          u[i] = (float(x + i) + 0.5f) * du;
+          v[i] = vy;
+        }
+        c.sourceSampler.SampleSpan(u, v, n, r, g, b, a);
+        for (int i = 0; i < n; ++i) out[x - x0 + i] = Color(r[i], g[i], b[i], a[i]);
+      }
+    };
     copy->AddPass(std::move(p));
     copy->TextureProperty("_MainTex");
     Shader::Register(copy);

@@ -47,6 +47,7 @@ std::vector<Camera*> Camera::allCameras() {
 void Camera::OnEnable() { RenderContext::Get().cameras.push_back(this); }
 void Camera::OnDisable() { RenderContext::Remove(RenderContext::Get().cameras, this); }
 
+RenderTexture* Camera::targetTexture() const { return targetTexture_.get(); }
 void Camera::SetTargetTexture(RenderTexture* texture) { targetTexture_ = Ref<RenderTexture>(texture); }
 
 int Camera::targetWidth() const {

@@ -52,7 +52,7 @@ class Camera : public Behaviour {
   void SetBackgroundColor(const Color& c) { backgroundColor_ = c; }
   int cullingMask() const { return cullingMask_; }
   void SetCullingMask(int mask) { cullingMask_ = mask; }
-  RenderTexture* targetTexture() const { return targetTexture_.get(); }
+  RenderTexture* targetTexture() const;
   void SetTargetTexture(RenderTexture* texture);
 
   // Width / height of the pixel rectangle unless set.

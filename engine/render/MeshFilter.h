@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/object/Ref.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 
 namespace eng {

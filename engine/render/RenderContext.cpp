@@ -14,23 +14,6 @@ namespace {
 
 constexpr int64_t kTemporaryKeepFrames = 15;
 
-// Lives inside a hook of its engine, so the engine's destruction takes the context along.
-struct Binding {
-  Engine* engine = nullptr;
-  std::unique_ptr<RenderContext> context;
-  ~Binding();
-};
-
-std::vector<Binding*>& Bindings() {
-  static std::vector<Binding*> bindings;
-  return bindings;
-}
-
-Binding::~Binding() {
-  auto& all = Bindings();
-  all.erase(std::remove(all.begin(), all.end(), this), all.end());
-}
-
 }  // namespace
 
 RenderContext& RenderContext::Get() {
@@ -38,15 +21,11 @@ RenderContext& RenderContext::Get() {
     static RenderContext standalone;
     return standalone;
   }
-  Engine* engine = &Engine::Current();
-  for (Binding* b : Bindings())
-    if (b->engine == engine) return *b->context;
-  auto binding = std::make_shared<Binding>();
-  binding->engine = engine;
-  binding->context = std::make_unique<RenderContext>();
-  Bindings().push_back(binding.get());
-  RenderContext& context = *binding->context;
-  engine->AddHook(FramePhase::Render, [binding] { RenderSystem::RunFrame(*binding->context); });
+  Engine& engine = Engine::Current();
+  if (RenderContext* context = engine.FindService<RenderContext>()) return *context;
+  RenderContext& context = engine.Service<RenderContext>();
+  // The service outlives the engine's frames, so the hook may hold it.
+  engine.AddHook(FramePhase::Render, [&context] { RenderSystem::RunFrame(context); });
   return context;
 }
 

@@ -51,6 +51,10 @@ struct TextureSampler {
   void Sample(float u, float v, float out[4]) const {
     SampleRaw(u * scaleOffset.x + scaleOffset.z, v * scaleOffset.y + scaleOffset.w, out);
   }
+  // Samples n points (scale and offset applied) into separate channel arrays; the mode
+  // checks happen once per call, not per pixel.
+  void SampleSpan(const float* u, const float* v, int n, float* r, float* g, float* b, float* a) const;
+
   Color Sample(float u, float v) const {
     float c[4];
     Sample(u, v, c);

@@ -119,6 +119,7 @@ class Engine {
   void RunStarts();
   void RunDestroyQueue();
   void CompactBehaviours();
+  void ClearGraveyard();
 
   Engine* previous_ = nullptr;
   std::shared_ptr<Clock> clock_;
