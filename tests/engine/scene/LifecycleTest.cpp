@@ -272,5 +272,25 @@ TEST_F(LifecycleTest, ObjectSpawnedByOnDestroyDuringUnloadGoesWithTheScene) {
   EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(LifecycleTest, ChildAttachedByOnDestroyGoesWithItsParent) {
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c");
+  child->transform()->SetParent(parent->transform());
+  Ref<Recorder> spawned;
+  Add(child, "c")->onDestroy = [&](Recorder&) {
+    GameObject* s = GameObject::Create("s");
+    s->transform()->SetParent(parent->transform());
+    spawned = Ref<Recorder>(Add(s, "s"));
+  };
+  engine.RunFrame(0.016);
+  Object::DestroyImmediate(parent);
+  ASSERT_TRUE(spawned.raw());
+  EXPECT_FALSE(spawned) << "a dead parent keeps no live children";
+  EXPECT_EQ(engine.behaviourCount(), 0u);
+  Take();
+  engine.RunFrames(2, 0.016);
+  EXPECT_TRUE(Take().empty());
+}
+
 }  // namespace
 }  // namespace eng
