@@ -93,6 +93,8 @@ void Engine::RegisterBehaviour(Behaviour* b) {
 
 void Engine::UnregisterBehaviour(Behaviour* b) {
   if (b->slot_ < 0) return;
+  // A behaviour of an engine that has gone is no one's to unregister here.
+  if (static_cast<size_t>(b->slot_) >= behaviours_.size() || behaviours_[b->slot_] != b) return;
   behaviours_[b->slot_] = nullptr;
   b->slot_ = -1;
   --behaviourCount_;

@@ -292,5 +292,17 @@ TEST_F(LifecycleTest, ChildAttachedByOnDestroyGoesWithItsParent) {
   EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(LifecycleTest, BehaviourFreedUnderADroppedTemplateLeavesTheUpdateList) {
+  GameObject* go = GameObject::Create("a");
+  Add(go, "a");
+  engine.RunFrame(0.016);
+  {
+    std::shared_ptr<GameObject> holder = GameObject::CreateDetached("holder");
+    go->transform()->SetParent(holder->transform());
+  }  // the object goes with the template that owned it, without being destroyed
+  EXPECT_EQ(engine.behaviourCount(), 0u);
+  engine.RunFrames(2, 0.016);  // must not visit the freed behaviour
+}
+
 }  // namespace
 }  // namespace eng
