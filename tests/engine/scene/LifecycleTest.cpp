@@ -304,5 +304,18 @@ TEST_F(LifecycleTest, BehaviourFreedUnderADroppedTemplateLeavesTheUpdateList) {
   engine.RunFrames(2, 0.016);  // must not visit the freed behaviour
 }
 
+TEST_F(LifecycleTest, DestroyingATransformAloneIsRefused) {
+  GameObject* go = GameObject::Create("a");
+  go->transform()->SetPosition(Vector3(1, 2, 3));
+  ConsoleCapture capture;
+  Object::DestroyImmediate(go->transform());
+  Object::Destroy(go->transform());
+  engine.RunFrames(2, 0.016);
+  EXPECT_TRUE(capture.Contains("Transform"));
+  EXPECT_TRUE(go->alive());
+  ASSERT_NE(go->GetComponent<Transform>(), nullptr) << "an object keeps its one Transform";
+  EXPECT_EQ(go->transform()->position(), Vector3(1, 2, 3));
+}
+
 }  // namespace
 }  // namespace eng
