@@ -1,6 +1,7 @@
 #include "engine/time/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/console/Console.h"
 #include "engine/object/FieldSerializer.h"
@@ -14,7 +15,8 @@
 
 namespace eng {
 namespace {
-Engine* g_current = nullptr;
+// Atomic: workers ask whether an engine runs (the log does) while frames make it current.
+std::atomic<Engine*> g_current{nullptr};
 constexpr double kSmoothing = 0.2;
 }  // namespace
 
@@ -52,7 +54,7 @@ Engine& Engine::Current() {
     Console::Error("no engine is running");
     std::abort();
   }
-  return *g_current;
+  return *g_current.load();
 }
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
