@@ -2,9 +2,13 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/console/Console.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/time/Engine.h"
 
 struct SdlWindow::Impl {
@@ -12,6 +16,9 @@ struct SdlWindow::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* screen = nullptr;
   bool mouseDown = false;
+  int textureWidth = 0;
+  int textureHeight = 0;
+  std::vector<uint8_t> pixels;
 };
 
 SdlWindow::SdlWindow(eng::Engine& engine) : engine_(engine) {}
@@ -99,8 +106,21 @@ bool SdlWindow::PumpEvents() {
 }
 
 void SdlWindow::Present() {
-  // The picture comes from the renderer once it exists; until then the screen is blank.
-  SDL_SetRenderDrawColor(impl_->renderer, 250, 236, 214, 255);
-  SDL_RenderClear(impl_->renderer);
-  SDL_RenderPresent(impl_->renderer);
+  Impl& impl = *impl_;
+  const int width = engine_.platform().screen().width();
+  const int height = engine_.platform().screen().height();
+  if (!impl.screen || impl.textureWidth != width || impl.textureHeight != height) {
+    if (impl.screen) SDL_DestroyTexture(impl.screen);
+    impl.screen = SDL_CreateTexture(impl.renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    impl.textureWidth = width;
+    impl.textureHeight = height;
+  }
+  eng::RenderSystem::CopyScreenTopDown(impl.pixels);
+  if (impl.screen && impl.pixels.size() == static_cast<size_t>(width) * height * 4) {
+    SDL_UpdateTexture(impl.screen, nullptr, impl.pixels.data(), width * 4);
+    SDL_RenderCopy(impl.renderer, impl.screen, nullptr, nullptr);
+  } else {
+    SDL_RenderClear(impl.renderer);
+  }
+  SDL_RenderPresent(impl.renderer);
 }

@@ -8,6 +8,8 @@
 #include "app/SdlWindow.h"
 #include "engine/console/Console.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Engine.h"
 
@@ -24,8 +26,15 @@ bool HasDisplay() {
 }
 
 void Boot(eng::Engine& engine) {
-  // The first scene; the start-up road builds on it.
-  engine.scenes().RegisterScene("boot", [](eng::Scene&) { return true; });
+  // The first scene: a camera over the game's background colour; the start-up road builds on it.
+  engine.scenes().RegisterScene("boot", [](eng::Scene&) {
+    eng::GameObject* go = eng::GameObject::Create("Main Camera");
+    go->SetTag("MainCamera");
+    auto* camera = go->AddComponent<eng::Camera>();
+    camera->SetClearFlags(eng::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(eng::Color(0.98f, 0.93f, 0.84f, 1.0f));
+    return true;
+  });
   engine.scenes().LoadScene("boot");
 }
 
@@ -64,6 +73,7 @@ int main(int argc, char** argv) {
   for (int frame = 0; options->frames < 0 || frame < options->frames; ++frame) {
     if (!window->PumpEvents()) break;
     auto now = clock::now();
+    engine.renderRequested = true;  // the window shows this frame's picture
     engine.RunFrame(std::chrono::duration<double>(now - last).count());
     last = now;
     window->Present();

@@ -340,6 +340,39 @@ void FieldSerializer::WriteFields(const Serializable& source, const TypeInfo& ty
   for (const FieldInfo* f : type.AllFields()) out[f->name] = WriteValue(f->address(self), f->type, writeRef);
 }
 
+namespace {
+bool HoldsReferences(const ValueType& type) {
+  switch (type.kind) {
+    case FieldKind::Ref:
+    case FieldKind::Poly: return true;
+    case FieldKind::List: return HoldsReferences(*type.element);
+    case FieldKind::Struct:
+      for (const FieldInfo* f : type.structType()->AllFields())
+        if (HoldsReferences(f->type)) return true;
+      return false;
+    default: return false;
+  }
+}
+
+void Release(void* p, const ValueType& type) {
+  switch (type.kind) {
+    case FieldKind::Ref: type.setRef(p, nullptr); return;
+    case FieldKind::Poly: type.setPoly(p, nullptr); return;
+    case FieldKind::List:
+      if (HoldsReferences(*type.element)) type.listResize(p, 0);
+      return;
+    case FieldKind::Struct:
+      for (const FieldInfo* f : type.structType()->AllFields()) Release(f->address(p), f->type);
+      return;
+    default: return;
+  }
+}
+}  // namespace
+
+void FieldSerializer::ReleaseReferences(Serializable& object, const TypeInfo& type) {
+  for (const FieldInfo* f : type.AllFields()) Release(f->address(&object), f->type);
+}
+
 void FieldSerializer::CopyFields(const Serializable& source, Serializable& target, const TypeInfo& type,
                                  const RefRemap& remap) {
   auto* from = const_cast<Serializable*>(&source);

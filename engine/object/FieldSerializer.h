@@ -35,6 +35,10 @@ class FieldSerializer {
   static void WriteFields(const Serializable& source, const TypeInfo& type, nlohmann::json& out,
                           const RefWriter& writeRef);
 
+  // Drops every reference the registered fields hold, so a destroyed object cannot keep
+  // itself (or a cycle through others) alive.
+  static void ReleaseReferences(Serializable& object, const TypeInfo& type);
+
   static void CopyFields(const Serializable& source, Serializable& target, const TypeInfo& type, const RefRemap& remap);
   static void CopyValue(const void* source, void* target, const ValueType& type, const RefRemap& remap);
 };

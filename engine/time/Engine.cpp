@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/console/Console.h"
+#include "engine/object/FieldSerializer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
@@ -38,7 +39,8 @@ Engine::~Engine() {
   g_current = this;
   routines_.StopEverything();
   scenes_->Clear();
-  graveyard_.clear();
+  ClearGraveyard();
+  services_.clear();
   if (prefs_) prefs_->Save();
   threadPool_.reset();
   routines_.StopEverything();
@@ -116,6 +118,14 @@ void Engine::QueueDestroy(Object* object, float delay) {
 }
 
 void Engine::Bury(std::shared_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
+
+void Engine::ClearGraveyard() {
+  // Nothing runs on the dead any more, so their references can go; releasing one may bury
+  // nothing new, but it may free objects only the dead were holding.
+  auto dead = std::move(graveyard_);
+  graveyard_.clear();
+  for (auto& object : dead) FieldSerializer::ReleaseReferences(*object, object->GetType());
+}
 
 template <class Fn>
 void Engine::ForEachBehaviour(Fn fn) {
@@ -195,7 +205,7 @@ void Engine::RunFrame(double dt) {
   CompactBehaviours();
   RunHooks(FramePhase::Render);
   renderRequested = false;
-  graveyard_.clear();
+  ClearGraveyard();
 
   g_current = outer;
 }

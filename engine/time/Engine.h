@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/object/Ref.h"
@@ -66,6 +68,20 @@ class Engine {
   int AddHook(FramePhase phase, std::function<void()> hook);
   void RemoveHook(int id);
 
+  // Per-engine state of a subsystem (a physics world, a tween manager...), made on first use
+  // and destroyed with the engine after the scenes, so OnDestroy can still reach it.
+  template <class T>
+  T& Service() {
+    auto& slot = services_[std::type_index(typeid(T))];
+    if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+    return *static_cast<T*>(slot.get());
+  }
+  template <class T>
+  T* FindService() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
   void SetAssetResolver(AssetResolver resolver) { assetResolver_ = std::move(resolver); }
   const AssetResolver& assetResolver() const { return assetResolver_; }
 
@@ -103,6 +119,7 @@ class Engine {
   void RunStarts();
   void RunDestroyQueue();
   void CompactBehaviours();
+  void ClearGraveyard();
 
   Engine* previous_ = nullptr;
   std::shared_ptr<Clock> clock_;
@@ -124,6 +141,7 @@ class Engine {
   std::vector<Hook> hooks_;
   int nextHookId_ = 1;
   AssetResolver assetResolver_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 };
 
 }  // namespace eng

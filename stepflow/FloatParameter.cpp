@@ -1,0 +1,7 @@
+#include "stepflow/FloatParameter.h"
+
+namespace Kel {
+
+ENG_REGISTER(FloatParameter) { b.Field<float>("CustomValue", &FloatParameter::CustomValue); }
+
+}  // namespace Kel

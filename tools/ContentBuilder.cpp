@@ -1,0 +1,488 @@
+#include "tools/ContentBuilder.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "engine/content/AssetBundleManifest.h"
+#include "engine/content/AssetBundleWriter.h"
+#include "engine/content/Hash128.h"
+#include "engine/content/NameMatch.h"
+#include "tools/ConfigDatabaseBuilder.h"
+#include "tools/Md5.h"
+
+namespace Kel {
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+using ordered_json = nlohmann::ordered_json;
+
+namespace {
+
+// The language folders of the path service, in the order of their language values.
+constexpr std::array<std::string_view, 7> kLanguages = {"Default", "Zh-cn", "En-us", "Ar", "Jp", "Zh-tw", "Br"};
+
+int LanguageOrder(const std::string& language) {
+  for (size_t i = 0; i < kLanguages.size(); ++i)
+    if (kLanguages[i] == language) return static_cast<int>(i);
+  return -1;
+}
+
+std::optional<eng::AssetKind> KindOf(const std::string& extension) {
+  static const std::map<std::string, eng::AssetKind> kinds = {
+      {".tpl", eng::AssetKind::Template}, {".scene", eng::AssetKind::Scene},   {".png", eng::AssetKind::Texture},
+      {".jpg", eng::AssetKind::Texture},  {".jpeg", eng::AssetKind::Texture},  {".wav", eng::AssetKind::Audio},
+      {".ogg", eng::AssetKind::Audio},    {".mat", eng::AssetKind::Material},  {".mesh", eng::AssetKind::Mesh},
+      {".shader", eng::AssetKind::Shader}, {".txt", eng::AssetKind::Text},     {".json", eng::AssetKind::Text},
+      {".csv", eng::AssetKind::Text},     {".xml", eng::AssetKind::Text},      {".lua", eng::AssetKind::Text},
+      {".bytes", eng::AssetKind::Binary},
+  };
+  auto it = kinds.find(eng::LowerAscii(extension));
+  if (it == kinds.end()) return std::nullopt;
+  return it->second;
+}
+
+bool ReadBytes(const fs::path& path, std::vector<uint8_t>& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool StartsWith(const std::vector<uint8_t>& data, std::string_view magic, size_t at = 0) {
+  return data.size() >= at + magic.size() && std::memcmp(data.data() + at, magic.data(), magic.size()) == 0;
+}
+
+std::string Text(const std::vector<uint8_t>& data) { return std::string(data.begin(), data.end()); }
+
+// Checks the bytes against their kind; the reason when they do not fit.
+std::string CheckContent(eng::AssetKind kind, const std::vector<uint8_t>& data) {
+  switch (kind) {
+    case eng::AssetKind::Template:
+    case eng::AssetKind::Scene:
+    case eng::AssetKind::Material:
+    case eng::AssetKind::Mesh:
+    case eng::AssetKind::Shader: {
+      json doc = json::parse(Text(data), nullptr, false);
+      if (doc.is_discarded() || !doc.is_object()) return "is not a JSON object";
+      if (kind == eng::AssetKind::Scene && !(doc.contains("roots") && doc["roots"].is_array()))
+        return "is a scene without a \"roots\" array";
+      return {};
+    }
+    case eng::AssetKind::Texture:
+      if (StartsWith(data, "\x89PNG\r\n\x1a\n") || StartsWith(data, "\xff\xd8\xff")) return {};
+      return "is neither a PNG nor a JPEG image";
+    case eng::AssetKind::Audio:
+      if ((StartsWith(data, "RIFF") && StartsWith(data, "WAVE", 8)) || StartsWith(data, "OggS")) return {};
+      return "is neither a WAV nor an OGG sound";
+    default:
+      return {};
+  }
+}
+
+// The sprites of a texture: {"sprites": [{"name", "rect": [x, y, w, h], "pivot"?: [x, y]}]}.
+std::string CheckSprites(const std::string& text, std::string& compact) {
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array())
+    return "needs a \"sprites\" array";
+  for (const json& s : doc["sprites"]) {
+    if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) return "has a sprite without a name";
+    const json& rect = s.value("rect", json());
+    if (!rect.is_array() || rect.size() != 4 || !std::all_of(rect.begin(), rect.end(), [](const json& v) {
+          return v.is_number();
+        }))
+      return "sprite " + s["name"].get<std::string>() + " needs a rect of four numbers";
+  }
+  compact = doc.dump();
+  return {};
+}
+
+void CollectAssetRefs(const json& node, std::vector<std::string>& out) {
+  if (node.is_object()) {
+    if (auto it = node.find("$asset"); it != node.end() && it->is_string()) out.push_back(it->get<std::string>());
+    for (const auto& [key, value] : node.items()) CollectAssetRefs(value, out);
+  } else if (node.is_array()) {
+    for (const json& value : node) CollectAssetRefs(value, out);
+  }
+}
+
+std::string ParentOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+}  // namespace
+
+ContentBuilder::ContentBuilder(ContentBuildOptions options) : options_(std::move(options)) {}
+
+bool ContentBuilder::Build() { return Collect() && WriteZip(); }
+
+bool ContentBuilder::Collect() {
+  errors_.clear();
+  sources_.clear();
+  resources_.clear();
+  bundles_.clear();
+  keys_.clear();
+  languages_.clear();
+  files_.clear();
+  folders_.clear();
+  std::error_code ec;
+  if (!fs::is_directory(options_.assetsFolder, ec)) {
+    Error("no content folder " + options_.assetsFolder.string());
+    return false;
+  }
+  if (options_.platform.empty() || options_.platform.find('/') != std::string::npos) {
+    Error("the platform must be a plain name, not \"" + options_.platform + "\"");
+    return false;
+  }
+  ScanBundles();
+  if (fs::is_directory(options_.assetsFolder / "resources", ec))
+    ScanFolder(options_.assetsFolder / "resources", "resources", "Assets/Resources", true);
+  AddSheetKeys();
+  FindDependencies();
+  if (errors_.empty()) CheckCycles();
+  if (!errors_.empty()) return false;
+  WriteBundles();
+  WriteConfig();
+  WriteMeta();
+  return errors_.empty();
+}
+
+void ContentBuilder::ScanBundles() {
+  const fs::path root = options_.assetsFolder / "bundles";
+  std::error_code ec;
+  if (!fs::is_directory(root, ec)) return;
+  std::vector<fs::path> folders;
+  for (const auto& entry : fs::directory_iterator(root, ec))
+    if (entry.is_directory() && entry.path().filename().string().front() != '.') folders.push_back(entry.path());
+  std::sort(folders.begin(), folders.end());
+  std::set<std::string> seen;
+  for (const fs::path& folder : folders) {
+    const std::string name = folder.filename().string();
+    if (!seen.insert(eng::LowerAscii(name)).second) {
+      Error("two bundle folders differ only in case: " + name);
+      continue;
+    }
+    if (name.find_first_of(" @:.") != std::string::npos) {
+      Error("bundle folder " + name + " may not hold blanks, '@', ':' or '.'");
+      continue;
+    }
+    ScanFolder(folder, name, "Assets/Bundles/" + name, false);
+  }
+}
+
+void ContentBuilder::ScanFolder(const fs::path& root, const std::string& folder, const std::string& assetRoot,
+                                bool resources) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); ++it) {
+    const std::string leaf = it->path().filename().string();
+    if (!leaf.empty() && leaf.front() == '.') {
+      if (it->is_directory()) it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file()) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    if (file.extension() == ".sprites") continue;  // read with its texture
+    ReadSource(file, folder, fs::relative(file, root).generic_string(), assetRoot, resources);
+  }
+}
+
+bool ContentBuilder::ReadSource(const fs::path& file, const std::string& folder, const std::string& relative,
+                                const std::string& assetRoot, bool resources) {
+  const std::string where = folder + "/" + relative;
+  const auto kind = KindOf(file.extension().string());
+  if (!kind) {
+    Error(where + ": unknown kind of content file (extension \"" + file.extension().string() + "\")");
+    return false;
+  }
+  Source source;
+  source.folder = folder;
+  source.kind = *kind;
+  source.assetPath = assetRoot + "/" + relative;
+  if (!ReadBytes(file, source.data)) {
+    Error(where + ": cannot be read");
+    return false;
+  }
+  if (std::string why = CheckContent(source.kind, source.data); !why.empty()) {
+    Error(where + " " + why);
+    return false;
+  }
+  if (source.kind == eng::AssetKind::Texture) {
+    fs::path sidecar = file;
+    sidecar.replace_extension(".sprites");
+    std::vector<uint8_t> sprites;
+    if (fs::exists(sidecar) && ReadBytes(sidecar, sprites)) {
+      if (std::string why = CheckSprites(Text(sprites), source.meta); !why.empty()) {
+        Error(where + ": its sprites file " + why);
+        return false;
+      }
+    }
+  }
+  if (resources) {
+    resources_.push_back(std::move(source));
+    return true;
+  }
+  const size_t slash = relative.find('/');
+  if (slash != std::string::npos && LanguageOrder(relative.substr(0, slash)) >= 0) {
+    source.language = relative.substr(0, slash);
+    languages_.insert(source.language);
+  }
+  const std::string lowerFolder = eng::LowerAscii(folder);
+  source.bundleFile = source.language.empty() || source.language == "Default"
+                          ? lowerFolder + ".qv"
+                          : lowerFolder + "_" + eng::LowerAscii(source.language) + ".qv";
+  source.key = lowerFolder + "@" + eng::LowerAscii(file.stem().string());
+  if (auto plan = bundles_.find(source.bundleFile); plan != bundles_.end() && plan->second.folder != folder) {
+    Error(where + ": its bundle " + source.bundleFile + " is also made from the folder " + plan->second.folder);
+    return false;
+  }
+  // One name, one asset: only language variants may share a key.
+  for (size_t other : keys_[source.key]) {
+    if (sources_[other].language == source.language || sources_[other].language.empty() || source.language.empty()) {
+      Error(where + ": " + sources_[other].assetPath + " already goes by the name " + source.key);
+      return false;
+    }
+  }
+  sources_.push_back(std::move(source));
+  const size_t index = sources_.size() - 1;
+  keys_[sources_[index].key].push_back(index);
+  BundlePlan& plan = bundles_[sources_[index].bundleFile];
+  plan.folder = folder;
+  plan.sources.push_back(index);
+  return true;
+}
+
+void ContentBuilder::AddSheetKeys() {
+  // The sprites of a bundle are loaded as a whole under the bundle's own name.
+  std::map<std::string, std::vector<size_t>> byFolder;
+  for (size_t i = 0; i < sources_.size(); ++i)
+    if (sources_[i].kind != eng::AssetKind::Scene) byFolder[eng::LowerAscii(sources_[i].folder)].push_back(i);
+  for (const auto& [folder, indexes] : byFolder) {
+    const std::string key = folder + "@" + folder;
+    if (keys_.count(key)) continue;
+    auto sheet = std::find_if(indexes.begin(), indexes.end(), [&](size_t i) {
+      return sources_[i].kind == eng::AssetKind::Texture && !sources_[i].meta.empty() && sources_[i].language.empty();
+    });
+    keys_[key].push_back(sheet != indexes.end() ? *sheet : indexes.front());
+  }
+}
+
+void ContentBuilder::FindDependencies() {
+  for (const Source& source : sources_) {
+    if (source.kind != eng::AssetKind::Template && source.kind != eng::AssetKind::Scene &&
+        source.kind != eng::AssetKind::Material && source.kind != eng::AssetKind::Mesh &&
+        source.kind != eng::AssetKind::Shader)
+      continue;
+    std::vector<std::string> refs;
+    CollectAssetRefs(json::parse(Text(source.data), nullptr, false), refs);
+    for (const std::string& ref : refs) {
+      const size_t slash = ref.find('/');
+      if (slash == std::string::npos || slash == 0 || slash + 1 == ref.size()) {
+        Error(source.assetPath + ": the asset reference \"" + ref + "\" is not \"bundle/name\"");
+        continue;
+      }
+      auto key = keys_.find(eng::LowerAscii(ref.substr(0, slash)) + "@" + eng::LowerAscii(ref.substr(slash + 1)));
+      if (key == keys_.end()) {
+        Error(source.assetPath + ": the asset reference \"" + ref + "\" names no asset");
+        continue;
+      }
+      for (size_t target : key->second)
+        if (sources_[target].bundleFile != source.bundleFile)
+          bundles_[source.bundleFile].dependencies.insert(sources_[target].bundleFile);
+    }
+  }
+}
+
+void ContentBuilder::CheckCycles() {
+  // Bundles hold the assets their objects reference until they close, so a cycle of
+  // dependencies would keep every bundle of it open for ever.
+  enum class Mark { None, Visiting, Done };
+  std::map<std::string, Mark> marks;
+  std::vector<std::string> path;
+  std::function<bool(const std::string&)> visit = [&](const std::string& name) {
+    Mark& mark = marks[name];
+    if (mark == Mark::Done) return true;
+    if (mark == Mark::Visiting) {
+      std::string chain;
+      for (auto it = std::find(path.begin(), path.end(), name); it != path.end(); ++it) chain += *it + " -> ";
+      Error("bundles depend on each other: " + chain + name);
+      return false;
+    }
+    mark = Mark::Visiting;
+    path.push_back(name);
+    auto it = bundles_.find(name);
+    if (it != bundles_.end())
+      for (const std::string& next : it->second.dependencies)
+        if (!visit(next)) return false;
+    path.pop_back();
+    marks[name] = Mark::Done;
+    return true;
+  };
+  for (const auto& [name, plan] : bundles_)
+    if (!visit(name)) return;
+}
+
+void ContentBuilder::WriteBundles() {
+  const std::string folder = "AssetBundles/" + options_.platform + "/";
+  std::vector<eng::AssetBundleManifest::Record> records;
+  std::string listing;
+
+  auto emit = [&](const std::string& fileName, const eng::AssetBundleWriter& writer,
+                  const std::set<std::string>& direct) {
+    std::vector<uint8_t> bytes = writer.Finish();
+    const auto digest = Md5::Of(bytes.data(), bytes.size());
+    eng::AssetBundleManifest::Record record;
+    record.name = fileName;
+    record.hash = eng::Hash128::FromBytes(digest.data());
+    record.dependencies.assign(direct.begin(), direct.end());
+    // All dependencies, nearest first, each once.
+    record.allDependencies = record.dependencies;
+    for (size_t i = 0; i < record.allDependencies.size(); ++i) {
+      const std::string name = record.allDependencies[i];
+      auto it = bundles_.find(name);
+      if (it == bundles_.end()) continue;
+      for (const std::string& next : it->second.dependencies)
+        if (next != fileName &&
+            std::find(record.allDependencies.begin(), record.allDependencies.end(), next) == record.allDependencies.end())
+          record.allDependencies.push_back(next);
+    }
+    record.variant = fileName.ends_with(".qv");
+    records.push_back(std::move(record));
+    std::vector<uint8_t> file(kBundlePrefix.begin(), kBundlePrefix.end());
+    file.insert(file.end(), bytes.begin(), bytes.end());
+    files_[folder + fileName] = std::move(file);
+    return records.back().hash;
+  };
+
+  for (const auto& [fileName, plan] : bundles_) {
+    eng::AssetBundleWriter writer;
+    for (size_t i : plan.sources) writer.Add(sources_[i].assetPath, sources_[i].kind, sources_[i].data, sources_[i].meta);
+    listing += fileName + ":" + emit(fileName, writer, plan.dependencies).ToString() + "\n";
+    for (size_t i : plan.sources) listing += "\t" + sources_[i].assetPath + "\n";
+  }
+
+  eng::AssetBundleWriter manifestBundle;
+  manifestBundle.AddText("Manifest.txt", eng::AssetKind::Text, listing);
+  emit("manifest.qv", manifestBundle, {});
+
+  eng::AssetBundleWriter platformBundle;
+  platformBundle.AddText(eng::AssetBundleManifest::kObjectName, eng::AssetKind::Manifest,
+                         eng::AssetBundleManifest(records).ToJson());
+  files_[folder + options_.platform] = platformBundle.Finish();
+
+  ordered_json buildInfo = ordered_json::object();
+  for (const auto& [key, indexes] : keys_) {
+    std::vector<size_t> ordered = indexes;
+    std::stable_sort(ordered.begin(), ordered.end(), [&](size_t a, size_t b) {
+      return LanguageOrder(sources_[a].language) < LanguageOrder(sources_[b].language);
+    });
+    ordered_json paths = ordered_json::array();
+    for (size_t i : ordered) paths.push_back(sources_[i].assetPath);
+    buildInfo[key] = paths;
+  }
+  const std::string buildInfoText = buildInfo.dump(2);
+  files_[folder + "buildInfo.json"] = std::vector<uint8_t>(buildInfoText.begin(), buildInfoText.end());
+
+  // The path service tests for a language by its folder in the package.
+  for (const std::string& language : languages_)
+    folders_.insert(folder + "assets/bundleediting/ext/" + eng::LowerAscii(language));
+
+  if (!resources_.empty()) {
+    eng::AssetBundleWriter writer;
+    for (const Source& s : resources_) writer.Add(s.assetPath, s.kind, s.data, s.meta);
+    files_["resources.bundle"] = writer.Finish();
+  }
+}
+
+void ContentBuilder::WriteConfig() {
+  std::vector<uint8_t> db;
+  std::string error;
+  const fs::path work = fs::path(options_.packageFile.string() + ".config.db");
+  std::error_code ec;
+  if (work.has_parent_path()) fs::create_directories(work.parent_path(), ec);
+  if (!ConfigDatabaseBuilder::Build(options_.assetsFolder / "config", work, db, error)) {
+    Error("Settings/config.db: " + error);
+    return;
+  }
+  files_["Settings/config.db"] = std::move(db);
+}
+
+void ContentBuilder::WriteMeta() {
+  ordered_json files = ordered_json::object();
+  for (const auto& [path, bytes] : files_) {
+    if (path == "meta.json") continue;
+    files[path] = {{"hash", Md5::Hex(Md5::Of(bytes.data(), bytes.size()))}, {"size", std::to_string(bytes.size())}};
+  }
+  const std::string text = ordered_json{{"version", options_.contentVersion}, {"files", files}}.dump(2);
+  files_["meta.json"] = std::vector<uint8_t>(text.begin(), text.end());
+}
+
+bool ContentBuilder::WriteZip() {
+  std::error_code ec;
+  const fs::path target = options_.packageFile;
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  const std::string temporary = target.string() + ".tmp";
+  fs::remove(temporary, ec);
+  int code = 0;
+  zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  if (!archive) {
+    Error("cannot create " + temporary);
+    return false;
+  }
+  // Folder entries first, each after its parent; fixed times keep the package reproducible.
+  std::set<std::string> folders = {"assets"};
+  auto addParents = [&](std::string path) {
+    for (path = ParentOf(path); !path.empty(); path = ParentOf(path)) folders.insert("assets/" + path);
+  };
+  for (const auto& [path, bytes] : files_) addParents(path);
+  for (const std::string& folder : folders_) {
+    folders.insert("assets/" + folder);
+    addParents(folder);
+  }
+  constexpr time_t kFixedTime = 1704067200;  // 2024-01-01
+  bool ok = true;
+  for (const std::string& folder : folders) {
+    const zip_int64_t index = zip_dir_add(archive, folder.c_str(), ZIP_FL_ENC_UTF_8);
+    if (index < 0) ok = false;
+    else zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), kFixedTime, 0);
+  }
+  for (const auto& [path, bytes] : files_) {
+    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    const std::string name = "assets/" + path;
+    const zip_int64_t index = source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
+      if (source) zip_source_free(source);
+      ok = false;
+      continue;
+    }
+    zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), kFixedTime, 0);
+  }
+  if (!ok) {
+    Error(std::string("cannot add entries to the package: ") + zip_strerror(archive));
+    zip_discard(archive);
+    fs::remove(temporary, ec);
+    return false;
+  }
+  if (zip_close(archive) != 0) {
+    Error(std::string("cannot write the package: ") + zip_strerror(archive));
+    zip_discard(archive);
+    fs::remove(temporary, ec);
+    return false;
+  }
+  fs::rename(temporary, target, ec);
+  if (ec) {
+    Error("cannot rename " + temporary + " to " + target.string() + ": " + ec.message());
+    fs::remove(temporary, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace Kel
