@@ -1,7 +1,10 @@
 #include "core/log/CompositeFormat.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace Kel {
@@ -15,13 +18,18 @@ bool ParseInt(std::string_view text, int& out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
-std::string Grouped(std::string digits) {
-  // digits: an optional '-', integer digits, optional fraction.
-  size_t start = digits.front() == '-' ? 1 : 0;
-  size_t point = digits.find('.');
-  size_t intEnd = point == std::string::npos ? digits.size() : point;
-  for (size_t i = intEnd; i > start + 3; i -= 3) digits.insert(i - 3, ",");
-  return digits;
+// "-1234567.50" -> "-1,234,567.50".
+std::string Grouped(const std::string& digits) {
+  const size_t start = !digits.empty() && digits.front() == '-' ? 1 : 0;
+  const size_t point = digits.find('.');
+  const size_t intEnd = point == std::string::npos ? digits.size() : point;
+  std::string out = digits.substr(0, start);
+  for (size_t i = start; i < intEnd; ++i) {
+    if (i > start && (intEnd - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  out.append(digits, intEnd, std::string::npos);
+  return out;
 }
 
 // Formats a number by a standard format text; false when the format is not one we know.
@@ -43,19 +51,24 @@ bool FormatNumber(const LogPart& value, std::string_view spec, std::string& out)
       return true;
     }
     case 'D':
-    case 'd': {
-      if (value.kind() != LogPart::Kind::Integer) return false;
-      const int64_t v = value.integer();
-      std::snprintf(buffer, sizeof(buffer), "%0*lld", precision < 0 ? 1 : precision, static_cast<long long>(v < 0 ? -v : v));
-      out = (v < 0 ? "-" : "") + std::string(buffer);
-      return true;
-    }
+    case 'd':
     case 'X':
     case 'x': {
       if (value.kind() != LogPart::Kind::Integer) return false;
-      std::snprintf(buffer, sizeof(buffer), letter == 'X' ? "%0*llX" : "%0*llx", precision < 0 ? 1 : precision,
-                    static_cast<unsigned long long>(value.integer()));
-      out = buffer;
+      const bool hex = letter == 'X' || letter == 'x';
+      const int64_t v = value.integer();
+      // Hex shows the two's complement bits; decimal keeps the sign in front of the padding.
+      // (of a 32-bit value when it fits, as for the usual int).
+      const bool fits32 = v >= INT32_MIN && v <= INT32_MAX;
+      const uint64_t bits = fits32 ? static_cast<uint32_t>(v) : static_cast<uint64_t>(v);
+      const uint64_t magnitude = hex ? bits : (v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v));
+      auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), magnitude, hex ? 16 : 10);
+      (void)ec;
+      std::string digits(buffer, end);
+      if (letter == 'X') std::transform(digits.begin(), digits.end(), digits.begin(), ::toupper);
+      if (precision > 0 && digits.size() < static_cast<size_t>(precision))
+        digits.insert(0, static_cast<size_t>(precision) - digits.size(), '0');
+      out = (!hex && v < 0 ? "-" : "") + digits;
       return true;
     }
     default:

@@ -220,6 +220,16 @@ void Log::PrintParts(std::initializer_list<LogPart> parts) {
 void Log::Init(bool openWarn, bool openError) {
   const std::string dataPath = PathHelper::DataPath();
   LogState& s = State();
+  if (dataPath.empty() || dataPath.front() != '/') {
+    // No data folder known (no engine yet): never write into the working folder.
+    {
+      std::lock_guard lock(s.mutex);
+      s.openError = openError;
+      s.openWarn = openWarn;
+    }
+    eng::Console::Warning("Log: no data folder, the log goes to the console only");
+    return;
+  }
   std::string path;
   {
     std::lock_guard lock(s.mutex);

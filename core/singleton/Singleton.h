@@ -1,4 +1,5 @@
 #pragma once
+#include "core/singleton/SingletonRegistry.h"
 #include <memory>
 
 namespace Kel {
@@ -13,6 +14,7 @@ class Singleton {
   static T& Instance() {
     std::unique_ptr<T>& slot = m_s_instance();
     if (!slot) {
+      [[maybe_unused]] static const bool registered = (SingletonRegistry::Register(&ResetForTests), true);
       slot.reset(new T());
       static_cast<Singleton&>(*slot).Init();
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/singleton/SingletonRegistry.h"
 #include "engine/object/Ref.h"
 #include "engine/scene/Behaviour.h"
 
@@ -21,6 +22,7 @@ class SingletonMonoBehavior : public eng::Behaviour {
 
   void Awake() final {
     if (!s_instance) {
+      [[maybe_unused]] static const bool registered = (SingletonRegistry::Register(&ResetForTests), true);
       s_instance = eng::Ref<T>(static_cast<T*>(this));
       Init();
     } else {
@@ -38,6 +40,9 @@ class SingletonMonoBehavior : public eng::Behaviour {
 
  protected:
   virtual void Init() {}
+  // The stored component even once destroyed (its memory is kept): for classes whose
+  // instance outlives its scene on purpose.
+  static T* StoredInstance() { return s_instance.raw(); }
 
  private:
   static inline eng::Ref<T> s_instance;

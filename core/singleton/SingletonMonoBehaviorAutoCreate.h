@@ -1,4 +1,5 @@
 #pragma once
+#include "core/singleton/SingletonRegistry.h"
 #include "core/singleton/SingletonGameObject.h"
 #include "core/singleton/SingletonSupport.h"
 #include "engine/object/Ref.h"
@@ -43,6 +44,7 @@ class SingletonMonoBehaviorAutoCreate : public eng::Behaviour {
       eng::Object::Destroy(this);
       return;
     }
+    [[maybe_unused]] static const bool registered = (SingletonRegistry::Register(&ResetForTests), true);
     s_instance = eng::Ref<T>(static_cast<T*>(this));
     Init();
   }

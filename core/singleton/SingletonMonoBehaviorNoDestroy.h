@@ -1,4 +1,5 @@
 #pragma once
+#include "core/singleton/SingletonRegistry.h"
 #include "core/singleton/SingletonSupport.h"
 #include "engine/object/Ref.h"
 #include "engine/scene/Behaviour.h"
@@ -26,6 +27,7 @@ class SingletonMonoBehaviorNoDestroy : public eng::Behaviour {
       return;
     }
     singleton_detail::KeepAcrossLoads(gameObject());
+    [[maybe_unused]] static const bool registered = (SingletonRegistry::Register(&ResetForTests), true);
     s_instance = eng::Ref<T>(static_cast<T*>(this));
     Init();
   }

@@ -197,8 +197,20 @@ void RegisterBuiltinShaders() {
     p.depthTest = CompareFunction::Always;
     p.depthWrite = false;
     p.cull = CullMode::Off;
-    p.imageKernel = ShaderPass::PerPixel(
-        [](const ImageContext& c, const Vector2& uv, int, int) { return c.sourceSampler.Sample(uv.x, uv.y); });
+    p.imageKernel = [](const ImageContext& c, int y, int x0, int x1, Color* out) {
+      constexpr int kBatch = 64;
+      float u[kBatch], v[kBatch], r[kBatch], g[kBatch], b[kBatch], a[kBatch];
+      const float du = 1.0f / float(c.width), vy = (float(y) + 0.5f) / float(c.height);
+      for (int x = x0; x < x1; x += kBatch) {
+        const int n = std::min(kBatch, x1 - x);
+        for (int i = 0; i < n; ++i) {
+          u[i] = (float(x + i) + 0.5f) * du;
+          v[i] = vy;
+        }
+        c.sourceSampler.SampleSpan(u, v, n, r, g, b, a);
+        for (int i = 0; i < n; ++i) out[x - x0 + i] = Color(r[i], g[i], b[i], a[i]);
+      }
+    };
     copy->AddPass(std::move(p));
     copy->TextureProperty("_MainTex");
     Shader::Register(copy);

@@ -4,8 +4,13 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/console/Console.h"
 #include "engine/render/BuiltinShaders.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/RasterWorkers.h"
 #include "engine/render/Rasterizer.h"
@@ -42,6 +47,22 @@ Color BlendPixel(const BlendState& b, const Color& s, const Color& d) {
           s.a * Factor(b.srcAlpha, s.a, s.a, d.a, d.a) + d.a * Factor(b.dstAlpha, s.a, s.a, d.a, d.a)};
 }
 
+static_assert(sizeof(Color) == 4 * sizeof(float), "colours load as four packed floats");
+
+void PackRow(const Color* in, uint32_t* out, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), scale = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+  for (; i < n; ++i) {
+    const __m128 c = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(&in[i].r), zero), one);
+    const __m128i v = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(c, scale), half));
+    const __m128i w = _mm_packs_epi32(v, v);
+    out[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(w, w)));
+  }
+#endif
+  for (; i < n; ++i) out[i] = PackRGBA8(in[i]);
+}
+
 RenderTexture& Destination(RenderTexture* destination) {
   return destination ? *destination : RenderContext::Get().screen();
 }
@@ -65,8 +86,7 @@ void RunImagePass(const ShaderPass& pass, const Material* material, Texture* sou
       pass.imageKernel(c, y, 0, c.width, row.data());
       const size_t base = size_t(y) * size_t(c.width);
       if (out.isRGBA8() && !pass.blend.enabled) {
-        uint32_t* p = out.rgba8() + base;
-        for (int x = 0; x < c.width; ++x) p[x] = PackRGBA8(row[size_t(x)]);
+        PackRow(row.data(), out.rgba8() + base, c.width);
       } else {
         for (int x = 0; x < c.width; ++x) {
           Color s = row[size_t(x)];
@@ -167,6 +187,30 @@ void Graphics::Blit(Texture* source, RenderTexture* destination, Material* mater
 
 void Graphics::Blit(Texture* source, Material* material, int pass) {
   Blit(source, RenderContext::Get().active(), material, pass);
+}
+
+void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4x4& model, const Matrix4x4& viewProjection,
+                           Material* material, int pass, int subMesh) {
+  RenderContext& ctx = RenderContext::Get();
+  if (ctx.drawing) {
+    Console::Error("Graphics.DrawMeshNow: called while a camera draws");
+    return;
+  }
+  RenderTexture& dst = Destination(ctx.active());
+  PixelBuffer& out = dst.colorBuffer();
+  if (out.empty()) return;
+  DrawList list;
+  list.base.viewProjection = viewProjection;
+  list.base.projection = viewProjection;
+  list.base.ambient = ctx.ambientLight;
+  list.AddMesh(mesh, subMesh, model, material, 0, 0, pass);
+  std::vector<float>& depth = dst.depthBuffer();
+  RasterTarget t{&out, depth.empty() ? nullptr : &depth, 0, 0, out.width(), out.height()};
+  Rasterizer& raster = ctx.rasterizer();
+  raster.Begin(t, false, Color::clear(), false);
+  for (const DrawRequest& r : list.requests) raster.Add(r.item);
+  raster.Flush();
+  dst.MarkContentChanged();
 }
 
 void Graphics::ReadPixels(Texture2D& destination, const Rect& source, int destX, int destY) {

@@ -1,11 +1,13 @@
 #pragma once
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace eng {
 
 class Material;
+class Mesh;
 class RenderTexture;
 class Texture;
 class Texture2D;
@@ -22,6 +24,13 @@ class Graphics {
   static void Blit(Texture* source, RenderTexture* destination, Material* material, int pass = -1);
   // Onto the active render texture (the screen when none is active).
   static void Blit(Texture* source, Material* material, int pass = -1);
+
+  // Draws a mesh into the active target now (the screen when none is active), with the
+  // given view-projection (identity: the mesh is in clip space; an orthographic matrix maps
+  // pixels or uv space). All passes when pass is -1. The target's depth buffer is used
+  // when it has one.
+  static void DrawMeshNow(const Mesh& mesh, const Matrix4x4& model, const Matrix4x4& viewProjection,
+                          Material* material, int pass = -1, int subMesh = 0);
 
   // Copies a rectangle of the active target into a texture (see Texture2D::ReadPixels).
   static void ReadPixels(Texture2D& destination, const Rect& source, int destX, int destY);

@@ -9,6 +9,10 @@
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RasterWorkers.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng {
 namespace {
 
@@ -92,6 +96,40 @@ inline Color Blend(const BlendState& b, const Color& s, const Color& d) {
 inline uint32_t Pack(float r, float g, float b, float a) {
   return uint32_t(ToUnorm8(r)) | (uint32_t(ToUnorm8(g)) << 8) | (uint32_t(ToUnorm8(b)) << 16) |
          (uint32_t(ToUnorm8(a)) << 24);
+}
+
+// Packs and writes the kept pixels of a span.
+void StoreOpaque(uint32_t* dst, const float* r, const float* g, const float* b, const float* a, const uint8_t* keep,
+                 int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), scale = _mm_set1_ps(255.0f),
+               half = _mm_set1_ps(0.5f);
+  auto channel = [&](const float* c) {
+    // max(x, 0) also turns NaN into 0, as the scalar path does.
+    const __m128 v = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(c), zero), one);
+    return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(v, scale), half));
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i p = _mm_or_si128(
+        _mm_or_si128(channel(r + i), _mm_slli_epi32(channel(g + i), 8)),
+        _mm_or_si128(_mm_slli_epi32(channel(b + i), 16), _mm_slli_epi32(channel(a + i), 24)));
+    int32_t k;
+    std::memcpy(&k, keep + i, 4);
+    __m128i* out = reinterpret_cast<__m128i*>(dst + i);
+    if (k == 0x01010101) {
+      _mm_storeu_si128(out, p);
+    } else if (k != 0) {
+      const __m128i kb = _mm_cvtsi32_si128(k);
+      const __m128i k16 = _mm_unpacklo_epi8(kb, _mm_setzero_si128());
+      const __m128i mask = _mm_cmpgt_epi32(_mm_unpacklo_epi16(k16, _mm_setzero_si128()), _mm_setzero_si128());
+      const __m128i old = _mm_loadu_si128(out);
+      _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(mask, p), _mm_andnot_si128(mask, old)));
+    }
+  }
+#endif
+  for (; i < n; ++i)
+    if (keep[i]) dst[i] = Pack(r[i], g[i], b[i], a[i]);
 }
 
 unsigned Outcode(const Vector4& p) {
@@ -372,15 +410,25 @@ void Rasterizer::Impl::FillTriangle(const Tri& t, const float* pl, int tx0, int 
     // Depth.
     const float z0 = pl[0] + pl[1] * fx + pl[2] * fy, dz = pl[1];
     float* drow = depth ? depth + size_t(py) * size_t(width) : nullptr;
-    bool any = false;
-    for (int i = 0; i < count; ++i) {
-      const float z = z0 + dz * float(i);
-      zs[i] = z;
-      const bool pass_ = !testDepth || DepthPasses(pass.depthTest, z, drow[first + i]);
-      keep[i] = pass_;
-      any |= pass_;
+    for (int i = 0; i < count; ++i) zs[i] = z0 + dz * float(i);
+    if (!testDepth) {
+      std::fill_n(keep, count, uint8_t(1));
+    } else {
+      const float* stored = drow + first;
+      switch (pass.depthTest) {
+        case CompareFunction::LessEqual:
+          for (int i = 0; i < count; ++i) keep[i] = zs[i] <= stored[i];
+          break;
+        case CompareFunction::Less:
+          for (int i = 0; i < count; ++i) keep[i] = zs[i] < stored[i];
+          break;
+        default:
+          for (int i = 0; i < count; ++i) keep[i] = DepthPasses(pass.depthTest, zs[i], stored[i]);
+      }
     }
-    if (!any) continue;
+    int kept = 0;
+    for (int i = 0; i < count; ++i) kept += keep[i];
+    if (kept == 0) continue;
     int s = 0, e = count - 1;
     while (!keep[s]) ++s;
     while (!keep[e]) --e;
@@ -411,8 +459,7 @@ void Rasterizer::Impl::FillTriangle(const Tri& t, const float* pl, int tx0, int 
     if (rgba8) {
       uint32_t* dst = color.rgba8() + rowBase;
       if (!pass.blend.enabled) {
-        for (int i = 0; i < count; ++i)
-          if (keep[i]) dst[i] = Pack(r[i], g[i], b[i], a[i]);
+        StoreOpaque(dst, r, g, b, a, keep, count);
       } else if (pass.blend.isStandardAlpha() && pass.blend.srcAlpha == BlendFactor::One) {
         constexpr float k = 1.0f / 255.0f;
         for (int i = 0; i < count; ++i) {

@@ -80,17 +80,20 @@ inline void Channels(__m128i p, __m128& r, __m128& g, __m128& b, __m128& a) {
 
 inline __m128 Lerp4(__m128 x, __m128 y, __m128 t) { return _mm_add_ps(x, _mm_mul_ps(_mm_sub_ps(y, x), t)); }
 
-// Repeat on power-of-two sizes, four pixels at a time; returns how many pixels it did.
-int BilinearPow2Sse(const TextureSampler& t, const float* u, const float* v, int n, float* r, float* g, float* b,
-                    float* a) {
-  const __m128 sx = _mm_set1_ps(t.scaleOffset.x * float(t.width) * 256.0f);
-  const __m128 ox = _mm_set1_ps(t.scaleOffset.z * float(t.width) * 256.0f - 128.0f);
-  const __m128 sy = _mm_set1_ps(t.scaleOffset.y * float(t.height) * 256.0f);
-  const __m128 oy = _mm_set1_ps(t.scaleOffset.w * float(t.height) * 256.0f - 128.0f);
+// Four pixels at a time: repeat on power-of-two sizes, or clamp on any size. Returns how
+// many pixels it did.
+template <bool kRepeat>
+int BilinearSse(const TextureSampler& t, const float* u, const float* v, int n, float* r, float* g, float* b,
+                float* a) {
+  const float w = float(t.width), h = float(t.height);
+  const __m128 sx = _mm_set1_ps(t.scaleOffset.x * w), ox = _mm_set1_ps(t.scaleOffset.z * w - 0.5f);
+  const __m128 sy = _mm_set1_ps(t.scaleOffset.y * h), oy = _mm_set1_ps(t.scaleOffset.w * h - 0.5f);
   const __m128i wm = _mm_set1_epi32(t.width - 1), hm = _mm_set1_epi32(t.height - 1);
-  const __m128i frac = _mm_set1_epi32(0xFF), one = _mm_set1_epi32(1);
-  const __m128 inv256 = _mm_set1_ps(1.0f / 256.0f), k = _mm_set1_ps(1.0f / 255.0f);
-  const __m128 limit = _mm_set1_ps(2.0e9f);
+  const __m128i one = _mm_set1_epi32(1);
+  const __m128 onef = _mm_set1_ps(1.0f), zero = _mm_setzero_ps();
+  const __m128 maxX = _mm_set1_ps(w - 1.0f), maxY = _mm_set1_ps(h - 1.0f), width = _mm_set1_ps(w);
+  const __m128 k = _mm_set1_ps(1.0f / 255.0f);
+  const __m128 limit = _mm_set1_ps(1.0e9f);
   int shift = 0;
   while ((1 << shift) < t.width) ++shift;
   const uint32_t* px = t.rgba8;
@@ -99,24 +102,40 @@ int BilinearPow2Sse(const TextureSampler& t, const float* u, const float* v, int
     __m128 fx = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(u + i), sx), ox);
     __m128 fy = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(v + i), sy), oy);
     // NaN and huge coordinates read texel 0 rather than garbage.
-    fx = _mm_and_ps(fx, _mm_cmplt_ps(_mm_max_ps(fx, _mm_sub_ps(_mm_setzero_ps(), fx)), limit));
-    fy = _mm_and_ps(fy, _mm_cmplt_ps(_mm_max_ps(fy, _mm_sub_ps(_mm_setzero_ps(), fy)), limit));
+    fx = _mm_and_ps(fx, _mm_cmplt_ps(_mm_max_ps(fx, _mm_sub_ps(zero, fx)), limit));
+    fy = _mm_and_ps(fy, _mm_cmplt_ps(_mm_max_ps(fy, _mm_sub_ps(zero, fy)), limit));
     const __m128i ix = FloorToInt4(fx), iy = FloorToInt4(fy);
-    const __m128 tx = _mm_mul_ps(_mm_cvtepi32_ps(_mm_and_si128(ix, frac)), inv256);
-    const __m128 ty = _mm_mul_ps(_mm_cvtepi32_ps(_mm_and_si128(iy, frac)), inv256);
-    const __m128i cx = _mm_srai_epi32(ix, 8), cy = _mm_srai_epi32(iy, 8);
-    const __m128i x0 = _mm_and_si128(cx, wm), x1 = _mm_and_si128(_mm_add_epi32(cx, one), wm);
-    const __m128i y0 = _mm_slli_epi32(_mm_and_si128(cy, hm), shift);
-    const __m128i y1 = _mm_slli_epi32(_mm_and_si128(_mm_add_epi32(cy, one), hm), shift);
-    alignas(16) int i00[4], i10[4], i01[4], i11[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(i00), _mm_add_epi32(y0, x0));
-    _mm_store_si128(reinterpret_cast<__m128i*>(i10), _mm_add_epi32(y0, x1));
-    _mm_store_si128(reinterpret_cast<__m128i*>(i01), _mm_add_epi32(y1, x0));
-    _mm_store_si128(reinterpret_cast<__m128i*>(i11), _mm_add_epi32(y1, x1));
-    const __m128i p00 = _mm_set_epi32(int(px[i00[3]]), int(px[i00[2]]), int(px[i00[1]]), int(px[i00[0]]));
-    const __m128i p10 = _mm_set_epi32(int(px[i10[3]]), int(px[i10[2]]), int(px[i10[1]]), int(px[i10[0]]));
-    const __m128i p01 = _mm_set_epi32(int(px[i01[3]]), int(px[i01[2]]), int(px[i01[1]]), int(px[i01[0]]));
-    const __m128i p11 = _mm_set_epi32(int(px[i11[3]]), int(px[i11[2]]), int(px[i11[1]]), int(px[i11[0]]));
+    const __m128 flx = _mm_cvtepi32_ps(ix), fly = _mm_cvtepi32_ps(iy);
+    const __m128 tx = _mm_sub_ps(fx, flx), ty = _mm_sub_ps(fy, fly);
+    __m128i i00, i10, i01, i11;
+    if constexpr (kRepeat) {
+      const __m128i x0 = _mm_and_si128(ix, wm), x1 = _mm_and_si128(_mm_add_epi32(ix, one), wm);
+      const __m128i y0 = _mm_slli_epi32(_mm_and_si128(iy, hm), shift);
+      const __m128i y1 = _mm_slli_epi32(_mm_and_si128(_mm_add_epi32(iy, one), hm), shift);
+      i00 = _mm_add_epi32(y0, x0);
+      i10 = _mm_add_epi32(y0, x1);
+      i01 = _mm_add_epi32(y1, x0);
+      i11 = _mm_add_epi32(y1, x1);
+    } else {
+      // Clamp in floats (exact for any image under 16M pixels), then index.
+      const __m128 x0 = _mm_min_ps(_mm_max_ps(flx, zero), maxX);
+      const __m128 x1 = _mm_min_ps(_mm_max_ps(_mm_add_ps(flx, onef), zero), maxX);
+      const __m128 y0 = _mm_mul_ps(_mm_min_ps(_mm_max_ps(fly, zero), maxY), width);
+      const __m128 y1 = _mm_mul_ps(_mm_min_ps(_mm_max_ps(_mm_add_ps(fly, onef), zero), maxY), width);
+      i00 = _mm_cvttps_epi32(_mm_add_ps(y0, x0));
+      i10 = _mm_cvttps_epi32(_mm_add_ps(y0, x1));
+      i01 = _mm_cvttps_epi32(_mm_add_ps(y1, x0));
+      i11 = _mm_cvttps_epi32(_mm_add_ps(y1, x1));
+    }
+    alignas(16) int j00[4], j10[4], j01[4], j11[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(j00), i00);
+    _mm_store_si128(reinterpret_cast<__m128i*>(j10), i10);
+    _mm_store_si128(reinterpret_cast<__m128i*>(j01), i01);
+    _mm_store_si128(reinterpret_cast<__m128i*>(j11), i11);
+    const __m128i p00 = _mm_set_epi32(int(px[j00[3]]), int(px[j00[2]]), int(px[j00[1]]), int(px[j00[0]]));
+    const __m128i p10 = _mm_set_epi32(int(px[j10[3]]), int(px[j10[2]]), int(px[j10[1]]), int(px[j10[0]]));
+    const __m128i p01 = _mm_set_epi32(int(px[j01[3]]), int(px[j01[2]]), int(px[j01[1]]), int(px[j01[0]]));
+    const __m128i p11 = _mm_set_epi32(int(px[j11[3]]), int(px[j11[2]]), int(px[j11[1]]), int(px[j11[0]]));
     __m128 r00, g00, b00, a00, r10, g10, b10, a10, r01, g01, b01, a01, r11, g11, b11, a11;
     Channels(p00, r00, g00, b00, a00);
     Channels(p10, r10, g10, b10, a10);
@@ -135,15 +154,16 @@ int BilinearPow2Sse(const TextureSampler& t, const float* u, const float* v, int
 
 void TextureSampler::SampleSpan(const float* u, const float* v, int n, float* r, float* g, float* b, float* a) const {
   if (rgba8 && filter != FilterMode::Point) {
-    if (wrapU == TextureWrapMode::Repeat && wrapV == TextureWrapMode::Repeat && IsPow2(width) && IsPow2(height)) {
-      int done = 0;
+    const bool repeat = wrapU == TextureWrapMode::Repeat && wrapV == TextureWrapMode::Repeat;
+    const bool clamp = wrapU == TextureWrapMode::Clamp && wrapV == TextureWrapMode::Clamp;
+    const bool pow2 = IsPow2(width) && IsPow2(height);
+    int done = 0;
 #if defined(__SSE2__)
-      done = BilinearPow2Sse(*this, u, v, n, r, g, b, a);
+    if (repeat && pow2) done = BilinearSse<true>(*this, u, v, n, r, g, b, a);
+    else if (clamp && size_t(width) * size_t(height) < (size_t(1) << 24)) done = BilinearSse<false>(*this, u, v, n, r, g, b, a);
 #endif
-      BilinearSpan<true>(*this, u + done, v + done, n - done, r + done, g + done, b + done, a + done);
-    }
-    else
-      BilinearSpan<false>(*this, u, v, n, r, g, b, a);
+    if (repeat && pow2) BilinearSpan<true>(*this, u + done, v + done, n - done, r + done, g + done, b + done, a + done);
+    else BilinearSpan<false>(*this, u + done, v + done, n - done, r + done, g + done, b + done, a + done);
     return;
   }
   for (int i = 0; i < n; ++i) {

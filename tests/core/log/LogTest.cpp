@@ -220,6 +220,7 @@ TEST(CompositeFormatTest, FillsPlaceholders) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(CompositeFormat(c.format, {"a", 7, 2.5, 1234567.5}), c.expected) << c.format;
+  EXPECT_EQ(CompositeFormat("{0:D3} {1:N2} {2:N0} {0:X}", {-7, -1234567.5, 999}), "-007 -1,234,567.50 999 FFFFFFF9");
 }
 
 class RecordingTarget : public LogTarget {
@@ -250,6 +251,25 @@ TEST(LoggerTest, HandsLinesToTargetsInOrderAndGoesNowhereWithout) {
   EXPECT_EQ(seen.size(), 4u);
   EXPECT_EQ(LogTarget::LevelToString(static_cast<LogLevel>(7)), " [Unknown] ");
   EXPECT_EQ(LogTarget::LevelToString(LogLevel::Debug), " [Debug] ");
+}
+
+}  // namespace
+}  // namespace Kel
+
+namespace Kel {
+namespace {
+
+TEST(LogWithoutEngineTest, InitWithoutADataFolderWritesNoFile) {
+  Log::ResetForTests();
+  PathHelper::ResetForTests();
+  eng::ConsoleCapture capture;
+  Log::Init(true, true);
+  EXPECT_EQ(Log::filePath(), "");
+  EXPECT_TRUE(capture.Contains("console only"));
+  EXPECT_FALSE(std::filesystem::exists("rovirozozer"));
+  Log::Info("still on the console");
+  EXPECT_TRUE(capture.Contains("still on the console"));
+  Log::ResetForTests();
 }
 
 }  // namespace

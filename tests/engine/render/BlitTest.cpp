@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/console/Console.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
@@ -82,6 +83,19 @@ TEST_F(BlitTest, DrawPassesBlitThroughAFullScreenQuad) {
   Graphics::Blit(src.get(), dst.get(), unlit.get());
   for (int y : {0, 7})
     for (int x : {0, 7}) EXPECT_EQ(Color32(dst->pixels().GetPixel(x, y)), Color32(64, 0, 0, 255));
+}
+
+TEST_F(BlitTest, DrawMeshNowPaintsIntoTheActiveTarget) {
+  auto red = scene.UnlitColor(Color::red());
+  auto quad = test::RenderScene::Quad(1, 1);
+  RenderTexture::SetActive(dst.get());
+  // Pixels 0..8 map onto clip space: the unit quad centred at (4, 4) covers pixels 3.5..4.5.
+  const Matrix4x4 pixels = Matrix4x4::Ortho(0, 8, 0, 8, -1, 1);
+  Graphics::DrawMeshNow(*quad, Matrix4x4::TRS({4, 4, 0}, Quaternion::identity(), {2, 2, 1}), pixels, red.get());
+  EXPECT_EQ(Color32(dst->pixels().GetPixel(3, 3)), Color32(255, 0, 0, 255));
+  EXPECT_EQ(Color32(dst->pixels().GetPixel(4, 4)), Color32(255, 0, 0, 255));
+  EXPECT_EQ(Color32(dst->pixels().GetPixel(5, 5)), Color32(0, 0, 0, 0));
+  EXPECT_EQ(Color32(dst->pixels().GetPixel(2, 3)), Color32(0, 0, 0, 0));
 }
 
 TEST_F(BlitTest, ReadPixelsFromTheScreenIsClippedAndDrawsTheFrame) {

@@ -1,0 +1,7 @@
+#include "core/app/MonoIniter.h"
+
+namespace Kel {
+
+ENG_REGISTER(MonoIniter) {}
+
+}  // namespace Kel

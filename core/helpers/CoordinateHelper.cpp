@@ -1,0 +1,42 @@
+#include "core/helpers/CoordinateHelper.h"
+
+#include <cmath>
+
+#include "core/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+
+namespace Kel {
+
+eng::Vector3 CoordinateHelper::WorldFollowMousePos(const eng::Transform* follower, const eng::Camera* renderCam,
+                                                   const eng::Vector3& mousePosition) {
+  if (!follower || !renderCam) {
+    Log::Error("CoordinateHelper.WorldFollowMousePos: missing follower or camera");
+    return follower ? follower->position() : eng::Vector3::zero();
+  }
+  const eng::Ray ray = renderCam->ScreenPointToRay(mousePosition);
+  const eng::Vector3 o = ray.origin(), d = ray.direction();
+  const eng::Vector3 back = -renderCam->transform()->forward();
+  const eng::Vector3 p = follower->position();
+  const float denominator = eng::Vector3::Dot(d, back);
+  if (std::fabs(denominator) < 1e-6f) {
+    Log::Error("CoordinateHelper.WorldFollowMousePos: the ray runs parallel to the follower's plane");
+    return p;
+  }
+  const float t = eng::Vector3::Dot(p - o, back) / denominator;
+  return o + d * t;
+}
+
+float CoordinateHelper::UnitsWidthPerPixel(const eng::Camera* camera, float distance) {
+  if (!camera) return 0.0f;
+  return eng::Vector3::Distance(camera->ScreenToWorldPoint({0, 0, distance}),
+                                camera->ScreenToWorldPoint({1, 0, distance}));
+}
+
+float CoordinateHelper::UnitsHeightPerPixel(const eng::Camera* camera, float distance) {
+  if (!camera) return 0.0f;
+  return eng::Vector3::Distance(camera->ScreenToWorldPoint({0, 0, distance}),
+                                camera->ScreenToWorldPoint({0, 1, distance}));
+}
+
+}  // namespace Kel

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kel {
+
+enum class ESwipeDir { kNone = 0, kLeft = 1, kRight = 2, kUp = 3, kDown = 4 };
+
+}  // namespace Kel
