@@ -16,7 +16,25 @@ void Animator::DescribeFields(TypeBuilder<Animator>& b) {
   b.Field("controller", &Animator::controller_)
       .Field("speed", &Animator::speed_)
       .Field("updateMode", &Animator::updateMode_)
-      .Field("keepAnimatorStateOnDisable", &Animator::keepStateOnDisable_);
+      .Field("keepAnimatorStateOnDisable", &Animator::keepStateOnDisable_)
+      .Method("SetTrigger", &Animator::SetTriggerMessage)
+      .Method("Play", &Animator::PlayMessage)
+      .Method("Rebind", &Animator::Rebind);
+}
+
+namespace {
+const std::string* NameIn(const std::any& arg) {
+  if (const auto* s = std::any_cast<std::string>(&arg)) return s;
+  return nullptr;
+}
+}  // namespace
+
+void Animator::SetTriggerMessage(const std::any& name) {
+  if (const std::string* s = NameIn(name)) SetTrigger(*s);
+}
+
+void Animator::PlayMessage(const std::any& stateName) {
+  if (const std::string* s = NameIn(stateName)) Play(*s);
 }
 
 namespace {

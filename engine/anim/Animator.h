@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -73,6 +74,10 @@ class Animator : public Behaviour {
   float GetFloat(std::string_view name) const;
   void SetInteger(std::string_view name, int value);
   int GetInteger(std::string_view name) const;
+
+  // The same, as messages by name: the argument holds the name as a std::string.
+  void SetTriggerMessage(const std::any& name);
+  void PlayMessage(const std::any& stateName);
 
   // The hash used for state, layer and parameter names (CRC-32 of the text).
   static int StringToHash(std::string_view name);

@@ -20,34 +20,42 @@ void TweenPath::DescribeFields(eng::TypeBuilder<TweenPath>& b) {
 }
 
 void TweenPath::SetWaypoints(std::vector<eng::Vector3> points) {
+  if (waypoints_ == points) return;  // unchanged: the tween made from it stays
   waypoints_ = std::move(points);
   stale_ = true;
 }
 void TweenPath::SetPathType(PathType type) {
+  if (pathType_ == type) return;  // unchanged: the tween made from it stays
   pathType_ = type;
   stale_ = true;
 }
 void TweenPath::SetIsClosedPath(bool closed) {
+  if (closed_ == closed) return;  // unchanged: the tween made from it stays
   closed_ = closed;
   stale_ = true;
 }
 void TweenPath::SetDuration(float seconds) {
+  if (duration_ == seconds) return;  // unchanged: the tween made from it stays
   duration_ = seconds;
   stale_ = true;
 }
 void TweenPath::SetEaseType(Ease ease) {
+  if (easeType_ == ease) return;  // unchanged: the tween made from it stays
   easeType_ = ease;
   stale_ = true;
 }
 void TweenPath::SetLoops(int loops) {
+  if (loops_ == loops) return;  // unchanged: the tween made from it stays
   loops_ = loops;
   stale_ = true;
 }
 void TweenPath::SetLoopType(LoopType type) {
+  if (loopType_ == type) return;  // unchanged: the tween made from it stays
   loopType_ = type;
   stale_ = true;
 }
 void TweenPath::SetDelay(float seconds) {
+  if (delay_ == seconds) return;  // unchanged: the tween made from it stays
   delay_ = seconds;
   stale_ = true;
 }
