@@ -184,10 +184,9 @@ void ApkReader::RunCopyJob(std::shared_ptr<AysnCopyTask> task) {
     if (reader.InsideWritable(destination).empty()) {
       record("the destination " + destination + " lies outside the writable folder");
     } else {
-      if (const size_t slash = name.find_last_of('/'); slash != std::string::npos) {
-        std::error_code ec;
-        fs::create_directories(fs::path(task->dataPath) / name.substr(0, slash), ec);
-      }
+      // The folder of the destination ("Settings" for "Settings/config.db"), made when missing.
+      std::error_code ec;
+      fs::create_directories(fs::path(destination).parent_path(), ec);
       std::string why;
       if (!reader.CopyFile(name, destination, &why)) record(why);
     }

@@ -18,6 +18,7 @@
 #include "engine/content/AssetBundle.h"
 #include "engine/content/NameMatch.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Engine.h"
@@ -28,12 +29,6 @@ namespace {
 std::string WithoutSlashes(std::string text) {
   std::erase(text, '/');
   return text;
-}
-
-bool IsSprite(const eng::Object* object) {
-  static const eng::TypeInfo* sprite = nullptr;
-  if (!sprite) sprite = eng::TypeRegistry::Instance().Find("Sprite");
-  return object && sprite && object->GetType().IsA(*sprite);
 }
 
 bool ReadWholeFile(const std::string& fullPath, std::string& out) {
@@ -226,14 +221,12 @@ void AssetBundleManager::LoadResourcesQAsync(std::shared_ptr<LoadList> needLoadD
                     });
 }
 
-eng::Object* AssetBundleManager::LoadSprite(eng::Component* bindSpriteObj, const std::string& bundleName,
+eng::Sprite* AssetBundleManager::LoadSprite(eng::Component* bindSpriteObj, const std::string& bundleName,
                                             const std::string& spriteName) {
-  eng::Object* object = GetSpriteObj(bindSpriteObj, bundleName, spriteName);
-  if (IsSprite(object)) return object;
+  if (auto* sprite = dynamic_cast<eng::Sprite*>(GetSpriteObj(bindSpriteObj, bundleName, spriteName))) return sprite;
   const std::string fallback = NULL_SPRITE;
   const size_t slash = fallback.find('/');
-  object = GetSpriteObj(bindSpriteObj, fallback.substr(0, slash), fallback.substr(slash + 1));
-  return IsSprite(object) ? object : nullptr;
+  return dynamic_cast<eng::Sprite*>(GetSpriteObj(bindSpriteObj, fallback.substr(0, slash), fallback.substr(slash + 1)));
 }
 
 eng::Object* AssetBundleManager::GetSpriteObj(eng::Component* bindSpriteObj, const std::string& bundleName,

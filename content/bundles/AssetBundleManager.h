@@ -12,6 +12,7 @@
 namespace eng {
 class Component;
 class GameObject;
+class Sprite;
 }  // namespace eng
 
 namespace Kel {
@@ -63,7 +64,7 @@ class AssetBundleManager : public BaseAsssetBundleManager {
   static void LoadResourcesQAsync(std::shared_ptr<LoadList> needLoadDic, LoadedCallback progressCallback);
 
   // A sprite of the bundle's sheet, else the fallback sprite NULL_SPRITE, else null.
-  static eng::Object* LoadSprite(eng::Component* bindSpriteObj, const std::string& bundleName,
+  static eng::Sprite* LoadSprite(eng::Component* bindSpriteObj, const std::string& bundleName,
                                  const std::string& spriteName);
   static eng::Object* GetSpriteObj(eng::Component* bindSpriteObj, const std::string& bundleName,
                                    const std::string& spriteName);

@@ -1,11 +1,57 @@
-// Textures in bundles: PNG or JPEG bytes decoded into a Texture2D named after the entry.
-// The sprites listed in a texture's meta need the engine's Sprite type, which does not exist
-// yet; the loader that makes them replaces this one (AssetLoaders::Register(AssetKind::Texture)).
+// Textures in bundles: PNG or JPEG bytes decoded into a Texture2D named after the entry,
+// followed by the sprites its meta lists:
+//   {"sprites": [{"name": "star", "rect": [x, y, w, h], "pivot": [0.5, 0.5],
+//                 "pixelsPerUnit": 100, "border": [left, bottom, right, top]}]}
+// Rectangles are in texture pixels from the bottom-left corner.
+#include <nlohmann/json.hpp>
+
 #include "engine/content/AssetLoaders.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
 namespace eng {
 namespace {
+
+using json = nlohmann::json;
+
+bool Numbers(const json& node, size_t count, float* out) {
+  if (!node.is_array() || node.size() != count) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (!node[i].is_number()) return false;
+    out[i] = node[i].get<float>();
+  }
+  return true;
+}
+
+bool LoadSprites(const BundleEntry& entry, Texture2D* texture, std::vector<std::shared_ptr<Object>>& out,
+                 std::string& error) {
+  const json meta = json::parse(entry.meta, nullptr, false);
+  if (meta.is_discarded() || !meta.is_object() || !meta.contains("sprites") || !meta["sprites"].is_array()) {
+    error = entry.path + ": the sprite list is not {\"sprites\": [...]}";
+    return false;
+  }
+  for (const json& s : meta["sprites"]) {
+    float rect[4], pivot[2] = {0.5f, 0.5f}, border[4] = {0, 0, 0, 0};
+    if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || !Numbers(s.value("rect", json()), 4, rect) ||
+        (s.contains("pivot") && !Numbers(s["pivot"], 2, pivot)) ||
+        (s.contains("border") && !Numbers(s["border"], 4, border))) {
+      error = entry.path + ": a sprite needs a name and a rect of four numbers";
+      return false;
+    }
+    if (rect[2] <= 0 || rect[3] <= 0 || rect[0] < 0 || rect[1] < 0 || rect[0] + rect[2] > texture->width() ||
+        rect[1] + rect[3] > texture->height()) {
+      error = entry.path + ": sprite " + s["name"].get<std::string>() + " lies outside the texture";
+      return false;
+    }
+    const float pixelsPerUnit = s.value("pixelsPerUnit", 100.0f);
+    auto sprite = Sprite::Create(texture, Rect(rect[0], rect[1], rect[2], rect[3]), Vector2(pivot[0], pivot[1]),
+                                 pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f,
+                                 Vector4(border[0], border[1], border[2], border[3]));
+    sprite->SetName(s["name"].get<std::string>());
+    out.push_back(std::move(sprite));
+  }
+  return true;
+}
 
 bool LoadTexture(const BundleEntry& entry, std::vector<std::shared_ptr<Object>>& out, std::string& error) {
   auto texture = std::make_shared<Texture2D>();
@@ -14,8 +60,8 @@ bool LoadTexture(const BundleEntry& entry, std::vector<std::shared_ptr<Object>>&
     return false;
   }
   texture->SetName(std::string(entry.name()));
-  out.push_back(std::move(texture));
-  return true;
+  out.push_back(texture);
+  return entry.meta.empty() || LoadSprites(entry, texture.get(), out, error);
 }
 
 [[maybe_unused]] const bool registered = (AssetLoaders::Register(AssetKind::Texture, LoadTexture), true);

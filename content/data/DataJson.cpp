@@ -1,0 +1,16 @@
+#include "content/data/DataJson.h"
+
+namespace Kel {
+
+std::unique_ptr<DataSource> DataJson::ds_;
+
+void DataJson::Init(DataSource::TextLoader loader) {
+  if (!ds_) ds_ = std::make_unique<DataSource>(std::move(loader));
+}
+
+void DataJson::Close() {
+  if (ds_) ds_->Close();
+  ds_.reset();
+}
+
+}  // namespace Kel

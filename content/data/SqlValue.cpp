@@ -1,0 +1,20 @@
+#include "content/data/SqlValue.h"
+
+#include <cstdio>
+
+namespace Kel {
+
+std::string SqlValueKey(const SqlValue& value) {
+  switch (value.index()) {
+    case 1: return "i" + std::to_string(std::get<int64_t>(value));
+    case 2: {
+      char buffer[32];
+      std::snprintf(buffer, sizeof buffer, "r%.17g", std::get<double>(value));
+      return buffer;
+    }
+    case 3: return "t" + std::get<std::string>(value);
+    default: return "n";
+  }
+}
+
+}  // namespace Kel

@@ -1,0 +1,86 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/math/Ray.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/ConvexShape.h"
+#include "engine/physics/ForceMode.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/time/Engine.h"
+
+namespace eng {
+
+class Collider;
+class Engine;
+class Rigidbody;
+
+// The colliders and bodies of one engine, its settings, and the fixed-step simulation that
+// moves bodies and reports trigger and collision contacts. Reached through Physics.
+class PhysicsWorld {
+ public:
+  PhysicsWorld();  // on the current engine, whose fixed step it joins
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  static PhysicsWorld& Get() { return Engine::Current().Service<PhysicsWorld>(); }
+  static PhysicsWorld* Find() { return Engine::HasCurrent() ? Engine::Current().FindService<PhysicsWorld>() : nullptr; }
+
+  void Add(Collider* collider);
+  void Remove(Collider* collider);
+  void Add(Rigidbody* body);
+  void Remove(Rigidbody* body);
+
+  Vector3 gravity{0.0f, -9.81f, 0.0f};
+  bool autoSimulation = true;
+  bool queriesHitTriggers = true;
+  bool queriesHitBackfaces = false;
+  float bounceThreshold = 2.0f;  // slower impacts do not bounce
+  float contactOffset = 0.01f;   // colliders this close count as touching
+  int solverIterations = 6;
+
+  void IgnoreLayerCollision(int a, int b, bool ignore);
+  bool GetIgnoreLayerCollision(int a, int b) const;
+
+  void Simulate(float dt);
+
+  bool Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+               RaycastHit* hit) const;
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                     QueryTriggerInteraction triggers) const;
+  std::vector<Collider*> OverlapSphere(const Vector3& centre, float radius, int layerMask,
+                                       QueryTriggerInteraction triggers) const;
+
+ private:
+  struct PairState {
+    Ref<Collider> a, b;
+    bool trigger = false;
+    bool seen = false;
+  };
+  struct Impact {
+    Vector3 relativeVelocity;  // b's velocity minus a's, before the first push
+    Vector3 impulse;           // on b, along the normal from a to b
+  };
+  using PairKey = std::pair<int, int>;
+
+  bool HitsTriggers(QueryTriggerInteraction triggers) const;
+  bool LayersCollide(int a, int b) const;
+  void Resolve(Collider* a, Rigidbody* bodyA, Collider* b, Rigidbody* bodyB, const ShapeContact& contact);
+  void UpdateContacts();
+
+  std::vector<Ref<Collider>> colliders_;
+  std::vector<Ref<Rigidbody>> bodies_;
+  uint32_t ignoreMatrix_[32] = {};
+  std::map<PairKey, PairState> pairs_;
+  std::map<PairKey, Impact> impacts_;  // this step's first impacts, by pair
+};
+
+// Contact between any two colliders (convex or mesh); the normal points from a to b.
+bool ColliderContact(const Collider& a, const Collider& b, float margin, ShapeContact& out);
+
+}  // namespace eng
