@@ -56,6 +56,9 @@ void SoundMgr::Init() {
 }
 
 void SoundMgr::OnDestroy() {
+  // A pending end holds the manager through its handle: cancel them so nothing is kept.
+  for (auto& [instanceId, handle] : m_handlerDic) handle.Cancel();
+  m_handlerDic.clear();
   MainCtxEvtManager::RemoveEvtListener(CommonConst::PAUSE_SOUND, EvtCallback(this, &SoundMgr::Pause));
   MainCtxEvtManager::RemoveEvtListener(CommonConst::RESUME_SOUND, EvtCallback(this, &SoundMgr::Resume));
 }
@@ -111,27 +114,27 @@ void SoundMgr::SetBackgroundEffect(bool value) {
 
 eng::GameObject* SoundMgr::PlayAudio(const std::string& clipName, float volume, bool isLoop) {
   if (m_isPause || !m_muteAudioFx || clipName.empty()) return nullptr;
-  return Start(GetClip(clipName), clipName, true, volume, isLoop, Holder::List, 0);
+  return StartEffect(GetClip(clipName), clipName, true, volume, isLoop, Holder::List, 0);
 }
 
 eng::GameObject* SoundMgr::PlayAudio(eng::AudioClip* clip, float volume, bool isLoop) {
   if (m_isPause || !m_muteAudioFx || !clip) return nullptr;
-  return Start(clip, clip->name(), false, volume, isLoop, Holder::List, 0);
+  return StartEffect(clip, clip->name(), false, volume, isLoop, Holder::List, 0);
 }
 
 eng::GameObject* SoundMgr::PlayAudioOnly(int id, const std::string& clipName, float volume, bool isLoop) {
   RemoveAudioByid(id);
   if (m_isPause || clipName.empty() || !m_muteAudioFx) return nullptr;
-  return Start(GetClip(clipName), clipName, true, volume, isLoop, isLoop ? Holder::OnlyLooping : Holder::OnlyOnce, id);
+  return StartEffect(GetClip(clipName), clipName, true, volume, isLoop, isLoop ? Holder::OnlyLooping : Holder::OnlyOnce, id);
 }
 
 eng::GameObject* SoundMgr::PlayAudioOnly(int id, eng::AudioClip* clip, float volume, bool isLoop) {
   RemoveAudioByid(id);
   if (m_isPause || !clip || !m_muteAudioFx) return nullptr;
-  return Start(clip, clip->name(), false, volume, isLoop, isLoop ? Holder::OnlyLooping : Holder::OnlyOnce, id);
+  return StartEffect(clip, clip->name(), false, volume, isLoop, isLoop ? Holder::OnlyLooping : Holder::OnlyOnce, id);
 }
 
-eng::GameObject* SoundMgr::Start(eng::AudioClip* clip, const std::string& clipName, bool warnMissing, float volume,
+eng::GameObject* SoundMgr::StartEffect(eng::AudioClip* clip, const std::string& clipName, bool warnMissing, float volume,
                                  bool isLoop, Holder holder, int id) {
   if (!m_effectTemplate) Reset();
   if (!m_effectTemplate) {

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIEvent.h"
+
+namespace eng {
+
+// Runs onClick when clicked (or submitted) while interactable.
+class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+  ENG_TYPE(Button, Selectable)
+
+ public:
+  UIEvent<>& onClick() { return onClick_; }
+
+  void OnPointerClick(PointerEventData& eventData) override;
+  void OnSubmit(BaseEventData& eventData) override;
+
+ private:
+  void Press();
+  UIEvent<> onClick_;
+};
+
+}  // namespace eng

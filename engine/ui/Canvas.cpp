@@ -1,0 +1,129 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/platform/Platform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Engine.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+namespace {
+
+// Enabled canvases in enabling order. Entries leave when their canvas is disabled or
+// destroyed, so nothing outlives the scenes that own them.
+std::vector<Ref<Canvas>>& Registry() {
+  static std::vector<Ref<Canvas>> registry;
+  return registry;
+}
+
+void Prune() {
+  std::erase_if(Registry(), [](const Ref<Canvas>& c) { return !c; });
+}
+
+}  // namespace
+
+ENG_REGISTER(Canvas) { Canvas::DescribeFields(b); }
+
+void Canvas::DescribeFields(TypeBuilder<Canvas>& b) {
+  b.Field("renderMode", &Canvas::renderMode_)
+      .Field("sortingOrder", &Canvas::sortingOrder_)
+      .Field("overrideSorting", &Canvas::overrideSorting_)
+      .Field("scaleFactor", &Canvas::scaleFactor_)
+      .Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit_)
+      .Field("planeDistance", &Canvas::planeDistance_);
+}
+
+void Canvas::Awake() { RectTransform::Ensure(gameObject()); }
+
+void Canvas::OnEnable() {
+  Prune();
+  Registry().push_back(Ref<Canvas>(this));
+  if (isRootCanvas()) UpdateRootRect();
+}
+
+void Canvas::OnDisable() {
+  std::erase_if(Registry(), [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+  renderMode_ = mode;
+  if (isActiveAndEnabled() && isRootCanvas()) UpdateRootRect();
+}
+
+void Canvas::SetScaleFactor(float factor) {
+  if (!(factor > 0)) return;
+  scaleFactor_ = factor;
+  if (isActiveAndEnabled() && isRootCanvas()) UpdateRootRect();
+}
+
+Canvas* Canvas::parentCanvas() const {
+  for (Transform* t = transform()->parent(); t; t = t->parent())
+    for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
+      if (c->enabled()) return c;
+  return nullptr;
+}
+
+Canvas* Canvas::rootCanvas() const {
+  const Canvas* c = this;
+  while (Canvas* p = c->parentCanvas()) c = p;
+  return const_cast<Canvas*>(c);
+}
+
+int Canvas::sortingOrder() const {
+  const Canvas* c = this;
+  while (!c->isSortingCanvas()) c = c->parentCanvas();
+  return c->sortingOrder_;
+}
+
+RectTransform* Canvas::rectTransform() const { return RectTransform::Ensure(gameObject()); }
+
+void Canvas::UpdateRootRect() {
+  if (renderMode_ == RenderMode::WorldSpace || !Engine::HasCurrent()) return;
+  const Screen& screen = Engine::Current().platform().screen();
+  const float w = static_cast<float>(screen.width());
+  const float h = static_cast<float>(screen.height());
+  RectTransform* rt = rectTransform();
+  rt->SetAnchorMin({0, 0});
+  rt->SetAnchorMax({0, 0});
+  rt->SetPivot({0.5f, 0.5f});
+  rt->SetSizeDelta({w / scaleFactor_, h / scaleFactor_});
+  Transform* t = transform();
+  t->SetLocalScale({scaleFactor_, scaleFactor_, scaleFactor_});
+  t->SetRotation(Quaternion::identity());
+  t->SetPosition({w * 0.5f, h * 0.5f, 0});
+  rt->ForceUpdateRectTransforms();
+}
+
+std::vector<Canvas*> Canvas::allCanvases() {
+  Prune();
+  std::vector<Canvas*> out;
+  for (const auto& c : Registry())
+    if (c->isActiveAndEnabled()) out.push_back(c.get());
+  return out;
+}
+
+std::vector<Canvas*> Canvas::rootCanvases() {
+  std::vector<Canvas*> out;
+  for (Canvas* c : allCanvases())
+    if (c->isRootCanvas()) out.push_back(c);
+  return out;
+}
+
+void Canvas::ForceUpdateCanvases() {
+  for (Canvas* c : rootCanvases()) {
+    Ref<Canvas> alive(c);
+    if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
+      scaler->Handle();
+    else
+      c->UpdateRootRect();
+    if (!alive) continue;
+    c->rectTransform()->ForceUpdateRectTransforms();
+    LayoutRebuilder::RebuildLayoutsUnder(c->rectTransform());
+  }
+}
+
+}  // namespace eng

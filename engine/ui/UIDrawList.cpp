@@ -1,0 +1,182 @@
+#include "engine/ui/UIDrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace eng {
+namespace {
+
+struct Group {
+  Canvas* canvas = nullptr;
+  int sortingOrder = 0;
+  std::vector<UIDrawList::Entry> entries;
+};
+
+struct State {
+  Canvas* canvas = nullptr;
+  GraphicRaycaster* raycaster = nullptr;
+  int group = 0;
+  Matrix4x4 parentToWorld;
+  float alpha = 1;
+  bool blocksRaycasts = true;
+  bool clipped = false;
+  Rect clip;
+};
+
+GraphicRaycaster* RaycasterOf(const Canvas* canvas) {
+  for (const auto& c : canvas->gameObject()->components())
+    if (auto* r = dynamic_cast<GraphicRaycaster*>(c.get()); r && r->alive() && r->enabled()) return r;
+  return nullptr;
+}
+
+Rect Bounds(const Matrix4x4& m, const Rect& r) {
+  const Vector3 c[4] = {m.MultiplyPoint3x4({r.xMin(), r.yMin(), 0}), m.MultiplyPoint3x4({r.xMin(), r.yMax(), 0}),
+                        m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0}), m.MultiplyPoint3x4({r.xMax(), r.yMin(), 0})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const auto& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
+}
+
+void Walk(Transform* t, State state, bool isRoot, std::vector<Group>& groups) {
+  GameObject* go = t->gameObject();
+  if (!go->activeSelf()) return;
+  const Matrix4x4 toWorld = isRoot ? t->localToWorldMatrix()
+                                   : state.parentToWorld * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+
+  // One pass over the components finds what this object contributes.
+  Canvas* canvas = nullptr;
+  Mask* mask = nullptr;
+  bool rectMask = false;
+  const auto& components = go->components();
+  for (const auto& c : components) {
+    if (!c->alive()) continue;
+    Component* raw = c.get();
+    if (auto* cv = dynamic_cast<Canvas*>(raw)) {
+      if (cv->enabled() && !canvas) canvas = cv;
+    } else if (auto* g = dynamic_cast<CanvasGroup*>(raw)) {
+      if (!g->enabled()) continue;
+      if (g->ignoreParentGroups()) {
+        state.alpha = g->alpha();
+        state.blocksRaycasts = g->blocksRaycasts();
+      } else {
+        state.alpha *= g->alpha();
+        state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts();
+      }
+    } else if (auto* m = dynamic_cast<Mask*>(raw)) {
+      if (m->enabled()) mask = m;
+    } else if (auto* rm = dynamic_cast<RectMask2D*>(raw)) {
+      if (rm->enabled()) rectMask = true;
+    }
+  }
+  if (canvas && !isRoot) {
+    state.canvas = canvas;
+    state.raycaster = RaycasterOf(canvas);
+    if (canvas->overrideSorting()) {
+      groups.push_back(Group{canvas, canvas->ownSortingOrder(), {}});
+      state.group = static_cast<int>(groups.size()) - 1;
+    }
+  }
+  RectTransform* rt = RectTransform::Of(go);
+  Rect rect;
+  if (rt) rect = rt->rect();
+  bool hasMaskGraphic = false;
+  for (const auto& c : components) {
+    auto* g = dynamic_cast<Graphic*>(c.get());
+    if (!g || !g->alive() || !g->enabled()) continue;
+    if (!rt) {
+      rt = g->rectTransform();
+      rect = rt->rect();
+    }
+    hasMaskGraphic = true;
+    Group& group = groups[state.group];
+    UIDrawList::Entry e;
+    e.graphic = g;
+    e.canvas = state.canvas;
+    e.sortingCanvas = group.canvas;
+    e.raycaster = state.raycaster;
+    e.localToWorld = toWorld;
+    e.rect = rect;
+    e.alpha = state.alpha;
+    e.blocksRaycasts = state.blocksRaycasts;
+    e.visible = !(mask && !mask->showMaskGraphic());
+    e.clipped = state.clipped;
+    e.clip = state.clip;
+    e.sortingOrder = group.sortingOrder;
+    e.depth = static_cast<int>(group.entries.size());
+    group.entries.push_back(e);
+  }
+  if (rt && ((mask && hasMaskGraphic) || rectMask)) {
+    const Rect bounds = Bounds(toWorld, rect);
+    state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
+    state.clipped = true;
+  }
+  state.parentToWorld = toWorld;
+  for (int i = 0, n = t->childCount(); i < n; ++i) Walk(t->GetChild(i), state, false, groups);
+}
+
+}  // namespace
+
+UIDrawList UIDrawList::Build() {
+  std::vector<Group> groups;
+  for (Canvas* root : Canvas::rootCanvases()) {
+    root->rectTransform()->ForceUpdateRectTransforms();
+    groups.push_back(Group{root, root->ownSortingOrder(), {}});
+    State state;
+    state.canvas = root;
+    state.raycaster = RaycasterOf(root);
+    state.group = static_cast<int>(groups.size()) - 1;
+    Walk(root->transform(), state, true, groups);
+  }
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const Group& a, const Group& b) { return a.sortingOrder < b.sortingOrder; });
+  UIDrawList list;
+  for (Group& g : groups)
+    for (Entry& e : g.entries) {
+      e.graphic->SetDepth(e.depth);
+      list.entries_.push_back(e);
+    }
+  return list;
+}
+
+bool UIDrawList::Hits(const Entry& e, const Vector2& p) const {
+  if (e.clipped && !e.clip.Contains(p)) return false;
+  Vector2 local;
+  if (!RectTransformUtility::ScreenPointToLocalPoint(e.localToWorld, p, local)) return false;
+  if (!e.rect.Contains(local)) return false;
+  return e.graphic->Raycast(p);
+}
+
+std::vector<int> UIDrawList::Raycast(const Vector2& p, bool needRaycaster, const GraphicRaycaster* only) const {
+  std::vector<int> hits;
+  for (int i = static_cast<int>(entries_.size()) - 1; i >= 0; --i) {
+    const Entry& e = entries_[i];
+    if (only ? e.raycaster != only : (needRaycaster && !e.raycaster)) continue;
+    if (!e.graphic->raycastTarget() || !e.blocksRaycasts) continue;
+    if (Hits(e, p)) hits.push_back(i);
+  }
+  return hits;
+}
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+#pragma once
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+namespace eng {
+
+class Canvas;
+class Graphic;
+class GraphicRaycaster;
+
+// Every graphic of the enabled canvases in the order they are drawn: sorting canvases
+// (roots and nested canvases that override sorting) by sorting order, ties in the order
+// they were met; within one, the hierarchy order. The last entry is on top. Built fresh
+// for each use: pointers in it are valid only during the call that built it.
+class UIDrawList {
+ public:
+  struct Entry {
+    Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;         // nearest enabled canvas (whose raycaster hits it)
+    Canvas* sortingCanvas = nullptr;  // the canvas whose order it draws in
+    GraphicRaycaster* raycaster = nullptr;  // enabled raycaster of `canvas`, or null
+    Matrix4x4 localToWorld;
+    Rect rect;                // the graphic's local rectangle
+    float alpha = 1;          // canvas groups' alpha
+    bool blocksRaycasts = true;
+    bool visible = true;      // false for a mask whose graphic is hidden
+    bool clipped = false;
+    Rect clip;                // screen-space clip of the masks above it
+    int sortingOrder = 0;
+    int depth = 0;            // place within its sorting canvas
+  };
+
+  // Brings rectangles up to date and collects the graphics of every root canvas.
+  static UIDrawList Build();
+
+  const std::vector<Entry>& entries() const { return entries_; }
+  // Indices of the entries hit at the screen point, topmost first. Only graphics that
+  // are raycast targets, not blocked by a canvas group, inside their masks and, when
+  // `needRaycaster`, on a canvas with an enabled raycaster (or the given one) count.
+  std::vector<int> Raycast(const Vector2& screenPoint, bool needRaycaster = true,
+                           const GraphicRaycaster* only = nullptr) const;
+  bool Hits(const Entry& entry, const Vector2& screenPoint) const;
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+}  // namespace eng
