@@ -200,9 +200,11 @@ void SoundMgr::CancelEnd(int instanceId) {
 }
 
 void SoundMgr::Release(eng::GameObject* object) {
+  // Asked before the lists let go: they may hold the last handle on a destroyed effect.
+  const bool alive = object && object->alive();
   Erase(m_soundEffectList, object);
   Erase(m_soundOnlyOnce, object);
-  if (object && object->alive() && Pool().release) Pool().release(object);
+  if (alive && Pool().release) Pool().release(object);
 }
 
 void SoundMgr::RemoveAudioByid(int id) {
@@ -237,11 +239,15 @@ void SoundMgr::StopAudio(eng::AudioClip* clip) {
 void SoundMgr::ClearSoundEffect() {
   for (auto& [instanceId, handle] : m_handlerDic) handle.Cancel();
   m_handlerDic.clear();
-  std::vector<eng::GameObject*> all = BorrowedEffects();
+  // Handles, not raw pointers: the lists may be the last holders of an effect destroyed
+  // elsewhere, and Release still looks at each one.
+  std::vector<eng::Ref<eng::GameObject>> all = std::move(m_soundEffectList);
+  all.insert(all.end(), m_soundOnlyOnce.begin(), m_soundOnlyOnce.end());
+  for (const auto& [id, object] : m_soundOnlyDic) all.push_back(object);
   m_soundEffectList.clear();
   m_soundOnlyOnce.clear();
   m_soundOnlyDic.clear();
-  for (eng::GameObject* object : all) Release(object);
+  for (const eng::Ref<eng::GameObject>& object : all) Release(object.raw());
 }
 
 std::vector<eng::GameObject*> SoundMgr::BorrowedEffects() const {

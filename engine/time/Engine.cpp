@@ -74,8 +74,12 @@ int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void Engine::RemoveHook(int id) {
+  // Blanked now (a phase may be running), erased after the frame.
   for (auto& h : hooks_)
-    if (h.id == id) h.fn = nullptr;
+    if (h.id == id) {
+      h.fn = nullptr;
+      hooksDirty_ = true;
+    }
 }
 
 void Engine::RunHooks(FramePhase phase) {
@@ -208,6 +212,10 @@ void Engine::RunFrame(double dt) {
   RunDestroyQueue();
   CompactBehaviours();
   RunHooks(FramePhase::Render);
+  if (hooksDirty_) {
+    std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+    hooksDirty_ = false;
+  }
   renderRequested = false;
   ClearGraveyard();
 
