@@ -9,7 +9,6 @@
 #include "engine/console/Console.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Engine.h"
 

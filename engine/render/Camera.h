@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/render/RenderTexture.h"
 
 namespace eng {
 
