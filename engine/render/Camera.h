@@ -7,8 +7,8 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/scene/Behaviour.h"
 
 namespace eng {
 
