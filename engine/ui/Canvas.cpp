@@ -42,17 +42,13 @@ void Canvas::Awake() { RectTransform::Ensure(gameObject()); }
 void Canvas::OnEnable() {
   Prune();
   Registry().push_back(Ref<Canvas>(this));
-  if (isRootCanvas()) UpdateRootRect();
 }
 
 void Canvas::OnDisable() {
   std::erase_if(Registry(), [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
 }
 
-void Canvas::SetRenderMode(RenderMode mode) {
-  renderMode_ = mode;
-  if (isActiveAndEnabled() && isRootCanvas()) UpdateRootRect();
-}
+void Canvas::SetRenderMode(RenderMode mode) { renderMode_ = mode; }
 
 void Canvas::SetScaleFactor(float factor) {
   if (!(factor > 0)) return;

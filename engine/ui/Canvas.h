@@ -16,6 +16,10 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // (x right, y up from the bottom-left). A nested canvas with override sorting draws, and
 // is hit, in its own sorting order; without it, it belongs to its parent's order.
 //
+// The root rectangle follows the screen when the canvases update (each event-system
+// frame, every hit test and draw, ForceUpdateCanvases), not at once: an object given a
+// canvas before it is placed under its parent keeps its own size.
+//
 // A screen-space camera canvas without a camera behaves as an overlay canvas.
 class Canvas : public Behaviour {
   ENG_TYPE(Canvas, Behaviour)

@@ -141,6 +141,7 @@ void Walk(Transform* t, State state, bool isRoot, std::vector<Group>& groups) {
 UIDrawList UIDrawList::Build() {
   std::vector<Group> groups;
   for (Canvas* root : Canvas::rootCanvases()) {
+    root->UpdateRootRect();
     root->rectTransform()->ForceUpdateRectTransforms();
     groups.push_back(Group{root, root->ownSortingOrder(), {}});
     State state;
