@@ -1,5 +1,7 @@
 #include "tests/ui/UIFrameworkFixture.h"
 
+#include <unistd.h>
+
 #include "engine/ui/Canvas.h"
 #include "ui/view/ViewRegistry.h"
 
@@ -27,6 +29,19 @@ void RecordingView::Start() {
   mediator = std::make_shared<RecordingMediator>(asset + "Mediator", gameObject());
   Kel::AppFacade::Instance()->RegisterMediator(mediator);
   mediator->BindViewBinder(vb());
+}
+
+std::filesystem::path UIFrameworkTest::MakeDataFolder() {
+  static int counter = 0;
+  auto dir = std::filesystem::temp_directory_path() /
+             ("ui-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+UIFrameworkTest::~UIFrameworkTest() {
+  std::error_code ec;
+  std::filesystem::remove_all(dataFolder, ec);
 }
 
 void UIFrameworkTest::SetUp() {

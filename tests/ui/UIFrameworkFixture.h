@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -101,7 +102,13 @@ class UIFrameworkTest : public ::testing::Test {
   void Tap(float x, float y);
   void Frame() { engine.RunFrame(1.0 / 60.0); }
 
-  eng::Engine engine;
+  // Preferences and other files go to a fresh folder of the system's temporary folder.
+  static std::filesystem::path MakeDataFolder();
+  UIFrameworkTest() = default;
+  ~UIFrameworkTest() override;
+
+  std::filesystem::path dataFolder = MakeDataFolder();
+  eng::Engine engine{eng::Engine::Options{nullptr, dataFolder}};
   eng::ConsoleCapture console;
   std::map<std::string, std::shared_ptr<eng::GameObject>> templates;
   Kel::UIRoot2d* root = nullptr;
