@@ -90,6 +90,9 @@ class AlertToastTest : public UIFrameworkTest {
 
 TEST_F(AlertToastTest, AToastClosesItsTimeAfterTheNotification) {
   ui().ShowUI(UI::s_toastView());
+  // A body that is not a ToastAttr is refused and schedules nothing.
+  Kel::AppFacade::Instance()->SendNotification(NotificationConstant::TOAST_NOTI, std::string("oops"));
+  EXPECT_TRUE(console.Contains("the toast needs a ToastAttr body"));
   Seconds(1);
   Kel::AppFacade::Instance()->SendNotification(NotificationConstant::TOAST_NOTI, Kel::Game::ToastAttr{"你好", 2});
   EXPECT_EQ(TipText(), "你好");
@@ -120,10 +123,6 @@ TEST_F(AlertToastTest, ClosingTheToastRefocusesThePageBelow) {
   Seconds(0.6f);
   const auto events = TakeEvents();
   EXPECT_NE(std::find(events.begin(), events.end(), "PageAMediator.WinFocus"), events.end());
-
-  // A body that is not a ToastAttr is refused.
-  Kel::AppFacade::Instance()->SendNotification(NotificationConstant::TOAST_NOTI, std::string("oops"));
-  EXPECT_TRUE(console.Contains("the toast needs a ToastAttr body"));
 }
 
 TEST_F(AlertToastTest, OfflineAlertShowsOneCentredButtonThatCloses) {
