@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace eng {
 namespace {
@@ -42,6 +43,7 @@ void Canvas::Awake() { RectTransform::Ensure(gameObject()); }
 void Canvas::OnEnable() {
   Prune();
   Registry().push_back(Ref<Canvas>(this));
+  UIRenderer::EnsureInstalled();
 }
 
 void Canvas::OnDisable() {

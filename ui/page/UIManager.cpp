@@ -173,7 +173,7 @@ void UIManager::AddMask(const std::shared_ptr<UIInfo>& uiInfo, bool needOrder) {
     mask->AddComponent<Empty4Raycast>();
   } else {
     eng::Image* image = mask->AddComponent<eng::Image>();
-    image->SetSprite(eng::Ref<eng::Object>(m_maskSprite.get()));
+    image->SetSprite(m_maskSprite.get());
     image->SetColor(eng::Color(0, 0, 0, 0.5f));
   }
   const eng::Screen& screen = eng::Engine::Current().platform().screen();

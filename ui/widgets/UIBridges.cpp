@@ -38,7 +38,7 @@ bool FindRawImage(eng::GameObject* go, AvatarRenderTextureScript::RawImageAccess
   access.size = image->rectTransform()->rect().size();
   eng::Ref<eng::RawImage> ref(image);
   access.setTexture = [ref](eng::Texture* texture) {
-    if (eng::RawImage* raw = ref.get()) raw->SetTexture(eng::Ref<eng::Object>(static_cast<eng::Object*>(texture)));
+    if (eng::RawImage* raw = ref.get()) raw->SetTexture(texture);
   };
   return true;
 }
