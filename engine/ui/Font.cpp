@@ -97,13 +97,15 @@ bool Font::HasCharacter(char32_t cp) const { return impl_ && impl_->Index(cp) !=
 
 void Font::ClearAtlas() {
   if (!atlas_) {
-    atlas_ = std::make_shared<Texture2D>(atlasSize_, atlasSize_, TextureFormat::Alpha8, false);
+    atlas_ = std::make_shared<Texture2D>(atlasSize_, atlasSize_, TextureFormat::RGBA32, false);
     atlas_->SetName(name() + " atlas");
     atlas_->SetWrapMode(TextureWrapMode::Clamp);
   } else {
-    atlas_->Reinitialize(atlasSize_, atlasSize_, TextureFormat::Alpha8, false);
+    atlas_->Reinitialize(atlasSize_, atlasSize_, TextureFormat::RGBA32, false);
   }
-  std::fill(atlas_->mutablePixels().bytes(), atlas_->mutablePixels().bytes() + atlas_->mutablePixels().byteSize(), 0);
+  // White everywhere, coverage in alpha: the sampler's 8-bit path serves text too.
+  uint32_t* px = atlas_->mutablePixels().rgba8();
+  std::fill(px, px + static_cast<size_t>(atlasSize_) * atlasSize_, 0x00FFFFFFu);
   glyphs_.clear();
   shelfX_ = 1;
   shelfY_ = 1;
@@ -159,8 +161,8 @@ const Font::Glyph& Font::GetGlyph(char32_t cp, int pixelSize) {
   stbtt_MakeGlyphBitmap(&impl_->info, bitmap.data(), g.width, g.height, g.width, scale, scale, index);
   for (int row = 0; row < g.height; ++row) {
     const uint8_t* src = bitmap.data() + static_cast<size_t>(row) * g.width;
-    uint8_t* dst = atlas_->mutablePixels().bytes() + static_cast<size_t>(ay + g.height - 1 - row) * atlasSize_ + ax;
-    std::copy(src, src + g.width, dst);
+    uint32_t* dst = atlas_->mutablePixels().rgba8() + static_cast<size_t>(ay + g.height - 1 - row) * atlasSize_ + ax;
+    for (int x = 0; x < g.width; ++x) dst[x] = 0x00FFFFFFu | (static_cast<uint32_t>(src[x]) << 24);
   }
   atlas_->MarkContentChanged();
   g.atlasX = ax;

@@ -52,7 +52,8 @@ class Font : public Object {
   // The glyph at an em size in pixels, rasterised into the atlas on first use. When the
   // atlas is full it is cleared and its generation grows: glyphs taken earlier are void.
   const Glyph& GetGlyph(char32_t codepoint, int pixelSize);
-  // Coverage in alpha (Alpha8), rows from the bottom; the UI draws glyphs from it.
+  // White with the coverage in alpha (RGBA32), rows from the bottom; the UI draws glyphs
+  // from it.
   Texture2D* atlas() const { return atlas_.get(); }
   int atlasGeneration() const { return atlasGeneration_; }
   int atlasSize() const { return atlasSize_; }

@@ -40,40 +40,53 @@ void UIPixelFn(const DrawConstants& c, PixelSpan& s) {
   const Color tint = c.colors[0];
   if (c.textures[0].valid()) {
     c.textures[0].SampleSpan(u, v, s.count, s.r, s.g, s.b, s.a);
+    for (int i = 0; i < s.count; ++i) {
+      s.r[i] *= tint.r * cr[i];
+      s.g[i] *= tint.g * cg[i];
+      s.b[i] *= tint.b * cb[i];
+      s.a[i] *= tint.a * ca[i];
+    }
   } else {
-    std::fill(s.r, s.r + s.count, 1.0f);
-    std::fill(s.g, s.g + s.count, 1.0f);
-    std::fill(s.b, s.b + s.count, 1.0f);
-    std::fill(s.a, s.a + s.count, 1.0f);
+    for (int i = 0; i < s.count; ++i) {
+      s.r[i] = tint.r * cr[i];
+      s.g[i] = tint.g * cg[i];
+      s.b[i] = tint.b * cb[i];
+      s.a[i] = tint.a * ca[i];
+    }
   }
-  const bool clip = c.floats[0] > 0.5f;
-  const Vector4 r = c.vectors[0];
-  const float py = static_cast<float>(s.y) + 0.5f;
-  for (int i = 0; i < s.count; ++i) {
-    s.r[i] *= tint.r * cr[i];
-    s.g[i] *= tint.g * cg[i];
-    s.b[i] *= tint.b * cb[i];
-    s.a[i] *= tint.a * ca[i];
-    if (clip) {
+  if (c.floats[0] > 0.5f) {
+    const Vector4 r = c.vectors[0];
+    const float py = static_cast<float>(s.y) + 0.5f;
+    if (py < r.y || py >= r.w) {
+      std::fill(s.keep, s.keep + s.count, uint8_t(0));
+      return;
+    }
+    for (int i = 0; i < s.count; ++i) {
       const float px = static_cast<float>(s.x + i) + 0.5f;
-      if (px < r.x || px >= r.z || py < r.y || py >= r.w) s.keep[i] = 0;
+      if (px < r.x || px >= r.z) s.keep[i] = 0;
     }
   }
 }
 
+ShaderPass UIPass(bool blend) {
+  ShaderPass p;
+  p.name = "UI";
+  p.vertex = &UIVertexFn;
+  p.pixel = &UIPixelFn;
+  p.varyingCount = 6;
+  p.blend = blend ? BlendState::AlphaBlend() : BlendState::Opaque();
+  p.cull = CullMode::Off;
+  p.depthTest = CompareFunction::Always;
+  p.depthWrite = false;
+  return p;
+}
+
+// Pass 0 blends; pass 1 writes opaque graphics (no texture, full alpha) straight.
 Shader* UIShader() {
   static Shader* shader = [] {
     auto s = std::make_shared<Shader>(UIRenderer::kShaderName);
-    ShaderPass p;
-    p.name = "UI";
-    p.vertex = &UIVertexFn;
-    p.pixel = &UIPixelFn;
-    p.varyingCount = 6;
-    p.blend = BlendState::AlphaBlend();
-    p.cull = CullMode::Off;
-    p.depthTest = CompareFunction::Always;
-    p.depthWrite = false;
-    s->AddPass(std::move(p));
+    s->AddPass(UIPass(true));
+    s->AddPass(UIPass(false));
     s->SetRenderQueue(RenderQueue::Transparent);
     Shader::Register(s);
     return Shader::Find(UIRenderer::kShaderName);
@@ -132,8 +145,9 @@ void UIRenderer::Draw(DrawList& list, int, int) {
     for (size_t i = 0; i < entries.size(); ++i) {
       const UIDrawList::Entry& e = entries[i];
       if (!e.visible || e.alpha <= 0) continue;
-      if (const auto* text = dynamic_cast<const Text*>(e.graphic))
-        if (const Font* f = text->font(); f && fonts.insert(f).second) generations.emplace_back(f, f->atlasGeneration());
+      if (e.graphic->GetType().IsA(Text::StaticType()))
+        if (const Font* f = static_cast<const Text*>(e.graphic)->font(); f && fonts.insert(f).second)
+          generations.emplace_back(f, f->atlasGeneration());
       meshes[i] = &e.graphic->GetMesh(PixelScale(e.localToWorld));
     }
     const bool stale = std::any_of(generations.begin(), generations.end(),
@@ -152,10 +166,12 @@ void UIRenderer::Draw(DrawList& list, int, int) {
     b.positions.resize(vertices.size());
     b.uv.resize(vertices.size());
     b.colors.resize(vertices.size());
+    bool opaqueVertices = true;
     for (size_t k = 0; k < vertices.size(); ++k) {
       b.positions[k] = vertices[k].position;
       b.uv[k] = vertices[k].uv0;
       b.colors[k] = vertices[k].color;
+      opaqueVertices = opaqueVertices && vertices[k].color.a == 255;
     }
     b.indices.assign(mesh->indices().begin(), mesh->indices().end());
 
@@ -174,8 +190,10 @@ void UIRenderer::Draw(DrawList& list, int, int) {
     const Vector4 clip(e.clip.xMin(), e.clip.yMin(), e.clip.xMax(), e.clip.yMax());
     const Material* own = e.graphic->material();
     const bool custom = own && own->shader();
+    const bool opaque = !custom && !texture && opaqueVertices && tint.a >= 1.0f;
     // Every graphic gets its own place in the order: the drawing order of the canvases.
-    list.AddGeometry(item, e.localToWorld, custom ? own : state.material.get(), 0, static_cast<int>(i), -1,
+    list.AddGeometry(item, e.localToWorld, custom ? own : state.material.get(), 0, static_cast<int>(i),
+                     custom ? -1 : (opaque ? 1 : 0),
                      [=](DrawConstants& c) {
                        if (!custom || texture) c.textures[0] = TextureSampler::For(texture);
                        c.colors[0] = custom ? c.colors[0] * tint : tint;
