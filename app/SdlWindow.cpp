@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/console/Console.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -19,7 +20,16 @@ struct SdlWindow::Impl {
   int textureWidth = 0;
   int textureHeight = 0;
   std::vector<uint8_t> pixels;
+  SDL_AudioDeviceID audio = 0;
+  int audioRate = 0;
+  int audioChannels = 0;
+  std::vector<float> mix;
 };
+
+namespace {
+// Beyond this much queued sound the frame's share is dropped, so latency cannot pile up.
+constexpr double kMaxQueuedSeconds = 0.1;
+}  // namespace
 
 SdlWindow::SdlWindow(eng::Engine& engine) : engine_(engine) {}
 
@@ -42,10 +52,37 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(eng::Engine& engine) {
     eng::Console::Warning(std::string("cannot draw into the window: ") + SDL_GetError());
     return nullptr;
   }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    SDL_AudioSpec want{}, have{};
+    want.freq = 48000;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    impl.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (impl.audio) {
+      impl.audioRate = have.freq;
+      impl.audioChannels = have.channels;
+      SDL_PauseAudioDevice(impl.audio, 0);
+    }
+  }
+  if (!impl.audio) eng::Console::Warning(std::string("no sound device: ") + SDL_GetError());
   return window;
 }
 
+void SdlWindow::QueueAudio(double seconds) {
+  Impl& impl = *impl_;
+  if (!impl.audio) return;
+  const double queued = static_cast<double>(SDL_GetQueuedAudioSize(impl.audio)) /
+                        (sizeof(float) * impl.audioChannels * impl.audioRate);
+  if (queued > kMaxQueuedSeconds) return;
+  const size_t frames = static_cast<size_t>(seconds * impl.audioRate);
+  impl.mix.resize(frames * impl.audioChannels);
+  eng::AudioMixer::Render(impl.mix, impl.audioChannels, impl.audioRate);
+  SDL_QueueAudio(impl.audio, impl.mix.data(), static_cast<Uint32>(impl.mix.size() * sizeof(float)));
+}
+
 SdlWindow::~SdlWindow() {
+  if (impl_ && impl_->audio) SDL_CloseAudioDevice(impl_->audio);
   if (impl_) {
     if (impl_->screen) SDL_DestroyTexture(impl_->screen);
     if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);

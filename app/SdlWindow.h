@@ -19,6 +19,8 @@ class SdlWindow {
   // Feeds the window's events to the engine; false once the window was closed.
   bool PumpEvents();
   void Present();
+  // Mixes the frame's share of sound and queues it on the device (when one opened).
+  void QueueAudio(double seconds);
 
  private:
   explicit SdlWindow(eng::Engine& engine);

@@ -74,7 +74,9 @@ int main(int argc, char** argv) {
     if (!window->PumpEvents()) break;
     auto now = clock::now();
     engine.renderRequested = true;  // the window shows this frame's picture
-    engine.RunFrame(std::chrono::duration<double>(now - last).count());
+    const double dt = std::chrono::duration<double>(now - last).count();
+    engine.RunFrame(dt);
+    window->QueueAudio(dt);
     last = now;
     window->Present();
     next += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(kFrameSeconds));

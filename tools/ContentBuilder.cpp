@@ -84,8 +84,18 @@ std::string CheckContent(eng::AssetKind kind, const std::vector<uint8_t>& data) 
   }
 }
 
-// The sprites of a texture: {"sprites": [{"name", "rect": [x, y, w, h], "pivot"?: [x, y]}]}.
-std::string CheckSprites(const std::string& text, std::string& compact) {
+// A PNG's size from its header; 0 x 0 for other images.
+std::pair<uint32_t, uint32_t> PngSize(const std::vector<uint8_t>& data) {
+  if (data.size() < 24 || !StartsWith(data, "\x89PNG\r\n\x1a\n")) return {0, 0};
+  auto word = [&](size_t at) {
+    return uint32_t(data[at]) << 24 | uint32_t(data[at + 1]) << 16 | uint32_t(data[at + 2]) << 8 | data[at + 3];
+  };
+  return {word(16), word(20)};
+}
+
+// The sprites of a texture: {"sprites": [{"name", "rect": [x, y, w, h], "pivot"?: [x, y]}]},
+// each inside the image when its size is known.
+std::string CheckSprites(const std::string& text, std::pair<uint32_t, uint32_t> size, std::string& compact) {
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array())
     return "needs a \"sprites\" array";
@@ -96,6 +106,10 @@ std::string CheckSprites(const std::string& text, std::string& compact) {
           return v.is_number();
         }))
       return "sprite " + s["name"].get<std::string>() + " needs a rect of four numbers";
+    const double x = rect[0].get<double>(), y = rect[1].get<double>(), w = rect[2].get<double>(),
+                 h = rect[3].get<double>();
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || (size.first && (x + w > size.first || y + h > size.second)))
+      return "sprite " + s["name"].get<std::string>() + " lies outside the image";
   }
   compact = doc.dump();
   return {};
@@ -219,7 +233,7 @@ bool ContentBuilder::ReadSource(const fs::path& file, const std::string& folder,
     sidecar.replace_extension(".sprites");
     std::vector<uint8_t> sprites;
     if (fs::exists(sidecar) && ReadBytes(sidecar, sprites)) {
-      if (std::string why = CheckSprites(Text(sprites), source.meta); !why.empty()) {
+      if (std::string why = CheckSprites(Text(sprites), PngSize(source.data), source.meta); !why.empty()) {
         Error(where + ": its sprites file " + why);
         return false;
       }

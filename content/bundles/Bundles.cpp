@@ -64,14 +64,15 @@ eng::Routine Bundles::InitializeAsync(std::string path, std::function<void(std::
   dataPath = std::move(path);
   auto platformBundle = LoadInternal(Utility::GetPlatformName(), true, true, 0);
   if (!platformBundle) co_return;
-  co_await eng::WaitUntil([platformBundle] { return platformBundle->isDone(); });
+  // Plain waits: g++ 12 destroys a capturing lambda's copy twice inside a co_await expression.
+  while (!platformBundle->isDone()) co_await eng::NextFrame();
   if (!platformBundle->error().empty()) co_return;
   auto found = platformBundle->LoadAsset<eng::AssetBundleManifest>(eng::AssetBundleManifest::kObjectName);
   if (!found) co_return;
   manifest = found;
   auto listing = LoadInternal("manifest", false, true, 0);
   if (!listing) co_return;
-  co_await eng::WaitUntil([listing] { return listing->isDone(); });
+  while (!listing->isDone()) co_await eng::NextFrame();
   if (!listing->error().empty()) co_return;
   if (onComplete) onComplete(listing);
 }

@@ -5,7 +5,7 @@
 #include <sqlite3.h>
 
 #include "core/log/Log.h"
-#include "core/util/StringHelper.h"
+#include "core/helpers/StringHelper.h"
 #include "engine/console/Console.h"
 #include "engine/time/Engine.h"
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <iterator>
 
-#include "content/update/SafePath.h"
+#include "core/paths/SafePath.h"
 #include "content/update/UnzipEvent.h"
 #include "core/paths/ErrorDomain.h"
 #include "engine/threads/ThreadPool.h"

@@ -14,7 +14,7 @@
 #include "content/update/Md5.h"
 #include "content/update/ResManifest.h"
 #include "content/update/ResRelease.h"
-#include "content/update/SafePath.h"
+#include "core/paths/SafePath.h"
 #include "content/update/Unzip.h"
 #include "content/update/UpdateDataEntity.h"
 #include "core/events/CrossCtxEvtManager.h"

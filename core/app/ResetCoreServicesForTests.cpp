@@ -7,6 +7,7 @@
 #include "core/events/MainCtxEvtManager.h"
 #include "core/log/Log.h"
 #include "core/paths/PathHelper.h"
+#include "core/render/QvTimeUtility.h"
 #include "core/runloop/Runloop.h"
 #include "core/singleton/SingletonGameObject.h"
 #include "core/singleton/SingletonRegistry.h"
@@ -19,6 +20,7 @@ void ResetCoreServicesForTests() {
   GameCtxEvtManager::ResetForTests();
   MainCtxEvtManager::ResetForTests();
   QvTimer::ResetForTests();
+  QvTimeUtility::ignoreTimeScale = false;
   Runloop::ResetForTests();
   IEnumeratorTool::ResetForTests();
   GameApp::ResetStartUpForTests();

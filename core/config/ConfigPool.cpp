@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "core/log/Log.h"
-#include "core/util/StringHelper.h"
+#include "core/helpers/StringHelper.h"
 
 namespace Kel {
 

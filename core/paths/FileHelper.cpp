@@ -1,4 +1,5 @@
 #include "core/paths/FileHelper.h"
+#include "core/paths/SafePath.h"
 
 #include <algorithm>
 #include <atomic>
@@ -57,10 +58,8 @@ bool IsStrictlyInside(const fs::path& child, const fs::path& parent) {
 }
 
 bool IsRelativeSafe(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.find(':') != std::string_view::npos) return false;
-  for (const auto& part : PathOf(name))
-    if (part == "..") return false;
-  return true;
+  // No drive letters either: a name with ':' is refused wherever it came from.
+  return name.find(':') == std::string_view::npos && SafePath::IsConfinedRelative(std::string(name));
 }
 
 fs::path Resolved(const fs::path& p) {

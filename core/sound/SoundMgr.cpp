@@ -56,6 +56,9 @@ void SoundMgr::Init() {
 }
 
 void SoundMgr::OnDestroy() {
+  // A pending end holds the manager through its handle: cancel them so nothing is kept.
+  for (auto& [instanceId, handle] : m_handlerDic) handle.Cancel();
+  m_handlerDic.clear();
   MainCtxEvtManager::RemoveEvtListener(CommonConst::PAUSE_SOUND, EvtCallback(this, &SoundMgr::Pause));
   MainCtxEvtManager::RemoveEvtListener(CommonConst::RESUME_SOUND, EvtCallback(this, &SoundMgr::Resume));
 }
@@ -111,27 +114,27 @@ void SoundMgr::SetBackgroundEffect(bool value) {
 
 eng::GameObject* SoundMgr::PlayAudio(const std::string& clipName, float volume, bool isLoop) {
   if (m_isPause || !m_muteAudioFx || clipName.empty()) return nullptr;
-  return Start(GetClip(clipName), clipName, true, volume, isLoop, Holder::List, 0);
+  return StartEffect(GetClip(clipName), clipName, true, volume, isLoop, Holder::List, 0);
 }
 
 eng::GameObject* SoundMgr::PlayAudio(eng::AudioClip* clip, float volume, bool isLoop) {
   if (m_isPause || !m_muteAudioFx || !clip) return nullptr;
-  return Start(clip, clip->name(), false, volume, isLoop, Holder::List, 0);
+  return StartEffect(clip, clip->name(), false, volume, isLoop, Holder::List, 0);
 }
 
 eng::GameObject* SoundMgr::PlayAudioOnly(int id, const std::string& clipName, float volume, bool isLoop) {
   RemoveAudioByid(id);
   if (m_isPause || clipName.empty() || !m_muteAudioFx) return nullptr;
-  return Start(GetClip(clipName), clipName, true, volume, isLoop, isLoop ? Holder::OnlyLooping : Holder::OnlyOnce, id);
+  return StartEffect(GetClip(clipName), clipName, true, volume, isLoop, isLoop ? Holder::OnlyLooping : Holder::OnlyOnce, id);
 }
 
 eng::GameObject* SoundMgr::PlayAudioOnly(int id, eng::AudioClip* clip, float volume, bool isLoop) {
   RemoveAudioByid(id);
   if (m_isPause || !clip || !m_muteAudioFx) return nullptr;
-  return Start(clip, clip->name(), false, volume, isLoop, isLoop ? Holder::OnlyLooping : Holder::OnlyOnce, id);
+  return StartEffect(clip, clip->name(), false, volume, isLoop, isLoop ? Holder::OnlyLooping : Holder::OnlyOnce, id);
 }
 
-eng::GameObject* SoundMgr::Start(eng::AudioClip* clip, const std::string& clipName, bool warnMissing, float volume,
+eng::GameObject* SoundMgr::StartEffect(eng::AudioClip* clip, const std::string& clipName, bool warnMissing, float volume,
                                  bool isLoop, Holder holder, int id) {
   if (!m_effectTemplate) Reset();
   if (!m_effectTemplate) {
@@ -197,9 +200,11 @@ void SoundMgr::CancelEnd(int instanceId) {
 }
 
 void SoundMgr::Release(eng::GameObject* object) {
+  // Asked before the lists let go: they may hold the last handle on a destroyed effect.
+  const bool alive = object && object->alive();
   Erase(m_soundEffectList, object);
   Erase(m_soundOnlyOnce, object);
-  if (object && object->alive() && Pool().release) Pool().release(object);
+  if (alive && Pool().release) Pool().release(object);
 }
 
 void SoundMgr::RemoveAudioByid(int id) {
@@ -234,11 +239,15 @@ void SoundMgr::StopAudio(eng::AudioClip* clip) {
 void SoundMgr::ClearSoundEffect() {
   for (auto& [instanceId, handle] : m_handlerDic) handle.Cancel();
   m_handlerDic.clear();
-  std::vector<eng::GameObject*> all = BorrowedEffects();
+  // Handles, not raw pointers: the lists may be the last holders of an effect destroyed
+  // elsewhere, and Release still looks at each one.
+  std::vector<eng::Ref<eng::GameObject>> all = std::move(m_soundEffectList);
+  all.insert(all.end(), m_soundOnlyOnce.begin(), m_soundOnlyOnce.end());
+  for (const auto& [id, object] : m_soundOnlyDic) all.push_back(object);
   m_soundEffectList.clear();
   m_soundOnlyOnce.clear();
   m_soundOnlyDic.clear();
-  for (eng::GameObject* object : all) Release(object);
+  for (const eng::Ref<eng::GameObject>& object : all) Release(object.raw());
 }
 
 std::vector<eng::GameObject*> SoundMgr::BorrowedEffects() const {

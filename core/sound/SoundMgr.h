@@ -70,7 +70,7 @@ class SoundMgr : public SingletonMonoBehaviorAutoCreateNoDestroy<SoundMgr> {
   enum class Holder { List, OnlyLooping, OnlyOnce };
 
   eng::Ref<eng::AudioClip> LoadClip(const std::string& clipName, bool cacheMissingResource);
-  eng::GameObject* Start(eng::AudioClip* clip, const std::string& clipName, bool warnMissing, float volume,
+  eng::GameObject* StartEffect(eng::AudioClip* clip, const std::string& clipName, bool warnMissing, float volume,
                          bool isLoop, Holder holder, int id);
   void ScheduleEnd(eng::GameObject* object, float seconds);
   void EndEffect(eng::Ref<eng::GameObject> object);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/log/LogPart.h"
+#include "core/render/QvTimeUtility.h"
 #include "engine/console/Console.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -84,14 +85,19 @@ std::string ArgumentsText(const std::any& args) {
 
 }  // namespace
 
+// The game's switch for unscaled timers, unless a test chose its own.
+bool QvTimer::IgnoresTimeScale() {
+  return S().ignoreTimeScale ? S().ignoreTimeScale() : QvTimeUtility::ignoreTimeScale;
+}
+
 float QvTimer::Now() {
   if (!eng::Engine::HasCurrent()) return 0;
-  return S().ignoreTimeScale && S().ignoreTimeScale() ? eng::Time::unscaledTime() : eng::Time::time();
+  return IgnoresTimeScale() ? eng::Time::unscaledTime() : eng::Time::time();
 }
 
 float QvTimer::Step() {
   if (!eng::Engine::HasCurrent()) return 0;
-  return S().ignoreTimeScale && S().ignoreTimeScale() ? eng::Time::unscaledDeltaTime() : eng::Time::deltaTime();
+  return IgnoresTimeScale() ? eng::Time::unscaledDeltaTime() : eng::Time::deltaTime();
 }
 
 void QvTimer::SetIgnoreTimeScaleSelector(std::function<bool()> selector) { S().ignoreTimeScale = std::move(selector); }

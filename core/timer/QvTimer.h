@@ -24,6 +24,7 @@ class QvTimer : public eng::Behaviour {
   struct Event;
   struct State;
   static State& S();
+  static bool IgnoresTimeScale();
 
  public:
   using Callback = TimerCallback<>;

@@ -59,7 +59,7 @@ void AudioMixer::Mix(std::span<float> out, int channels, int sampleRate) {
       source->mixSynced_ = true;
     }
 
-    const double step = static_cast<double>(source->pitch_) / sampleRate;  // clip seconds per output frame
+    const double step = source->PlaybackPitch() / sampleRate;  // clip seconds per output frame
     const float gain = source->mute_ ? 0.0f : source->volume_;
     const int clipChannels = clip->channels();
     const int clipFrames = clip->samples();

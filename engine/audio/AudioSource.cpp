@@ -84,7 +84,7 @@ void AudioSource::Advance(double seconds) {
     return;
   }
   const double length = clip->length();
-  time_ += seconds * pitch_;
+  time_ += seconds * PlaybackPitch();
   if (time_ < length) return;
   if (loop_)
     time_ = std::fmod(time_, length);

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Behaviour.h"
 
@@ -53,6 +55,9 @@ class AudioSource final : public Behaviour {
  private:
   friend class AudioMixer;
   void Advance(double seconds);
+  // The pitch held in [0, 3]: templates write the field past SetPitch, and a pitch below 0
+  // or not a number would read before the clip's start.
+  double PlaybackPitch() const { return pitch_ > 0.0f ? std::min(pitch_, 3.0f) : 0.0f; }
 
   Ref<AudioClip> clip_;
   bool loop_ = false;

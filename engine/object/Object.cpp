@@ -20,7 +20,7 @@ Object::Object() : instanceId_(g_nextInstanceId.fetch_add(1)) {}
 Object::~Object() = default;
 
 void Object::Destroy(Object* object, float delay) {
-  if (!object || !object->alive_ || object->destroyQueued_) return;
+  if (!object || !object->alive_ || object->destroyQueued_ || !object->AcceptsDestroy()) return;
   if (!Engine::HasCurrent()) {
     DestroyImmediate(object);
     return;
@@ -30,7 +30,7 @@ void Object::Destroy(Object* object, float delay) {
 }
 
 void Object::DestroyImmediate(Object* object) {
-  if (!object || !object->alive_) return;
+  if (!object || !object->alive_ || !object->AcceptsDestroy()) return;
   std::shared_ptr<Object> keep = object->weak_from_this().lock();
   object->DestroyNow();
   object->alive_ = false;

@@ -41,6 +41,8 @@ class Object : public Serializable, public std::enable_shared_from_this<Object> 
  protected:
   // Runs the type's teardown (callbacks, detaching from owners) and marks it dead.
   virtual void DestroyNow() { alive_ = false; }
+  // False refuses destroying this object on its own (the type logs why).
+  virtual bool AcceptsDestroy() const { return true; }
   void MarkDead() { alive_ = false; }
 
  private:

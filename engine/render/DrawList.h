@@ -22,7 +22,8 @@ struct DrawRequest {
 };
 
 // The draws of one camera (or of the screen overlay). `base` carries the camera's
-// matrices and light; each Add resolves a material's passes into draws.
+// matrices and light; each Add resolves a material's passes into draws (one request per
+// pass, appended), which the caller may still edit, e.g. to set a scissor rectangle.
 class DrawList {
  public:
   using Adjust = std::function<void(DrawConstants&)>;

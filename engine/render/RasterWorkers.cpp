@@ -40,27 +40,35 @@ void RasterWorkers::SetThreadCount(int count) {
   Start(wanted);
 }
 
-void RasterWorkers::RunItems(int slot) {
+void RasterWorkers::RunItems(uint32_t generation, int slot) {
   for (;;) {
-    const int i = next_.fetch_add(1);
-    if (i >= jobCount_) break;
-    (*job_.load())(i, slot);
+    uint64_t v = next_.load();
+    int index;
+    // Claim an index only while the counter still belongs to this call.
+    for (;;) {
+      if (uint32_t(v >> 32) != generation) return;
+      index = int(uint32_t(v));
+      if (index >= jobCount_.load()) return;
+      if (next_.compare_exchange_weak(v, v + 1)) break;
+    }
+    (*job_.load())(index, slot);
+    if (done_.fetch_add(1) + 1 == jobCount_.load()) {
+      std::lock_guard lock(mutex_);
+      finished_.notify_all();
+    }
   }
 }
 
 void RasterWorkers::WorkerLoop(std::stop_token stop, int slot) {
-  unsigned seen = 0;
+  uint32_t seen = 0;
   for (;;) {
+    uint32_t generation;
     {
       std::unique_lock lock(mutex_);
       if (!wake_.wait(lock, stop, [&] { return generation_ != seen; })) return;
-      seen = generation_;
+      seen = generation = generation_;
     }
-    RunItems(slot);
-    {
-      std::lock_guard lock(mutex_);
-      if (--pending_ == 0) done_.notify_all();
-    }
+    RunItems(generation, slot);
   }
 }
 
@@ -71,20 +79,22 @@ void RasterWorkers::ParallelFor(int count, const std::function<void(int, int)>& 
     for (int i = 0; i < count; ++i) fn(i, 0);
     return;
   }
+  uint32_t generation;
   {
     std::lock_guard lock(mutex_);
+    generation = ++generation_;
+    // Close the counter first: a worker still holding the last call's counter must not
+    // claim an index against this call's job and count.
+    next_ = (uint64_t(generation) << 32) | 0x7FFFFFFFu;
     job_ = &fn;
     jobCount_ = count;
-    next_.store(0);
-    pending_ = threadCount_ - 1;
-    ++generation_;
+    done_ = 0;
+    next_ = uint64_t(generation) << 32;
   }
   wake_.notify_all();
-  RunItems(0);
+  RunItems(generation, 0);
   std::unique_lock lock(mutex_);
-  // Every worker checks in for every call, so none can run into the next one.
-  done_.wait(lock, [&] { return pending_ == 0; });
-  job_ = nullptr;
+  finished_.wait(lock, [&] { return done_.load() >= count; });
 }
 
 }  // namespace eng

@@ -265,6 +265,12 @@ void Rasterizer::Impl::SetUpTriangle(const VertexOutput* a, const VertexOutput* 
   t.maxX = int32_t(std::min<int64_t>(FloorDiv(maxXs - kHalfSub, kSub), tg.x1 - 1));
   t.minY = int32_t(std::max<int64_t>(CeilDiv(minYs - kHalfSub, kSub), tg.y0));
   t.maxY = int32_t(std::min<int64_t>(FloorDiv(maxYs - kHalfSub, kSub), tg.y1 - 1));
+  if (d.scissor) {
+    t.minX = std::max(t.minX, int32_t(d.scissorX0));
+    t.maxX = std::min(t.maxX, int32_t(d.scissorX1 - 1));
+    t.minY = std::max(t.minY, int32_t(d.scissorY0));
+    t.maxY = std::min(t.maxY, int32_t(d.scissorY1 - 1));
+  }
   if (t.minX > t.maxX || t.minY > t.maxY) return;
   for (int i = 0; i < 3; ++i) {
     const int j = (i + 1) % 3;

@@ -32,6 +32,9 @@ struct DrawItem {
   const uint32_t* indices = nullptr;
   int indexCount = 0;
   bool mirrored = false;  // the model matrix flips handedness, so the winding flips too
+  // Pixels outside this rectangle (x0, y0 inclusive; x1, y1 exclusive) are left alone.
+  bool scissor = false;
+  int scissorX0 = 0, scissorY0 = 0, scissorX1 = 0, scissorY1 = 0;
 };
 
 // A tiled software rasterizer. Draws are collected, then Flush transforms the vertices,

@@ -164,6 +164,10 @@ void RenderSystem::EnsureScreenDrawn(RenderContext& ctx) {
 void RenderSystem::RunFrame(RenderContext& ctx) {
   const int64_t frame = CurrentFrame();
   ctx.SweepTemporaries(frame);
+  // Visibility is this frame's: renderers drawn below (or by a capture earlier in the
+  // frame) are marked again.
+  if (ctx.screenFrame != frame)
+    for (Renderer* r : ctx.renderers) r->SetVisible(false);
   for (Camera* c : CamerasByDepth(ctx, true)) RenderCamera(*c);
   if (Engine::HasCurrent() && Engine::Current().renderRequested && ctx.screenFrame != frame) RenderScreen();
 }

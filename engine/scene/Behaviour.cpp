@@ -8,7 +8,11 @@ namespace eng {
 ENG_REGISTER(Behaviour) {}
 
 Behaviour::Behaviour() = default;
-Behaviour::~Behaviour() = default;
+Behaviour::~Behaviour() {
+  // Freed without being destroyed (its owner dropped a tree it had taken in): the update
+  // list must not keep the pointer.
+  if (slot_ >= 0 && Engine::HasCurrent()) Engine::Current().UnregisterBehaviour(this);
+}
 
 bool Behaviour::isActiveAndEnabled() const {
   return enabled_ && alive() && gameObject() && gameObject()->activeInHierarchy();

@@ -229,9 +229,16 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 
 void GameObject::DestroyNow() {
   if (!alive()) return;
-  // Children first, so a parent's OnDestroy still sees a consistent object.
-  auto children = transform_->children_;
-  for (auto it = children.rbegin(); it != children.rend(); ++it) Object::DestroyImmediate(it->get());
+  // Children first, so a parent's OnDestroy still sees a consistent object. An OnDestroy
+  // may attach new children here; they go too rather than outlive their dead parent.
+  auto destroyChildren = [this] {
+    while (!transform_->children_.empty()) {
+      auto children = transform_->children_;
+      for (auto it = children.rbegin(); it != children.rend(); ++it) Object::DestroyImmediate(it->get());
+      std::erase_if(transform_->children_, [](const std::shared_ptr<GameObject>& c) { return !c->alive(); });
+    }
+  };
+  destroyChildren();
   if (activeInHierarchy_) {
     activeInHierarchy_ = false;
     auto components = components_;
@@ -243,6 +250,7 @@ void GameObject::DestroyNow() {
     if ((*it).get() == transform_) continue;
     Object::DestroyImmediate(it->get());
   }
+  destroyChildren();
   MarkDead();
   transform_->MarkDead();
   // Detach from the owner last; the engine keeps the memory until the frame ends.

@@ -37,9 +37,13 @@ void Scene::AdoptChildrenOf(GameObject& holder) {
 
 void Scene::DestroyNow() {
   loaded_ = false;
-  auto roots = roots_;
-  for (auto it = roots.rbegin(); it != roots.rend(); ++it) Object::DestroyImmediate(it->get());
-  roots_.clear();
+  // An OnDestroy may make new roots here; they go the same way rather than being freed
+  // unannounced while the engine still updates them.
+  while (!roots_.empty()) {
+    auto roots = roots_;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) Object::DestroyImmediate(it->get());
+    std::erase_if(roots_, [](const std::shared_ptr<GameObject>& root) { return !root->alive(); });
+  }
   MarkDead();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/console/Console.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -99,6 +100,13 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
 
 void Transform::LookAt(const Transform* target, const Vector3& worldUp) {
   if (target) LookAt(target->position(), worldUp);
+}
+
+bool Transform::AcceptsDestroy() const {
+  const GameObject* go = gameObject();
+  if (!go || !go->alive()) return true;
+  Console::Error("a Transform cannot be destroyed on its own; destroy its game object " + go->name());
+  return false;
 }
 
 std::vector<std::shared_ptr<GameObject>>* Transform::Siblings() const {

@@ -82,6 +82,8 @@ class Transform final : public Component {
  private:
   friend class GameObject;
   friend class Scene;
+  // A game object has exactly one Transform; it goes only with the object.
+  bool AcceptsDestroy() const override;
   // The sibling list that holds this object: the parent's children or the scene's roots.
   std::vector<std::shared_ptr<GameObject>>* Siblings() const;
 

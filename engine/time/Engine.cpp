@@ -1,6 +1,7 @@
 #include "engine/time/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/console/Console.h"
 #include "engine/object/FieldSerializer.h"
@@ -14,7 +15,8 @@
 
 namespace eng {
 namespace {
-Engine* g_current = nullptr;
+// Atomic: workers ask whether an engine runs (the log does) while frames make it current.
+std::atomic<Engine*> g_current{nullptr};
 constexpr double kSmoothing = 0.2;
 }  // namespace
 
@@ -52,7 +54,7 @@ Engine& Engine::Current() {
     Console::Error("no engine is running");
     std::abort();
   }
-  return *g_current;
+  return *g_current.load();
 }
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
@@ -72,8 +74,12 @@ int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void Engine::RemoveHook(int id) {
+  // Blanked now (a phase may be running), erased after the frame.
   for (auto& h : hooks_)
-    if (h.id == id) h.fn = nullptr;
+    if (h.id == id) {
+      h.fn = nullptr;
+      hooksDirty_ = true;
+    }
 }
 
 void Engine::RunHooks(FramePhase phase) {
@@ -93,6 +99,8 @@ void Engine::RegisterBehaviour(Behaviour* b) {
 
 void Engine::UnregisterBehaviour(Behaviour* b) {
   if (b->slot_ < 0) return;
+  // A behaviour of an engine that has gone is no one's to unregister here.
+  if (static_cast<size_t>(b->slot_) >= behaviours_.size() || behaviours_[b->slot_] != b) return;
   behaviours_[b->slot_] = nullptr;
   b->slot_ = -1;
   --behaviourCount_;
@@ -204,6 +212,10 @@ void Engine::RunFrame(double dt) {
   RunDestroyQueue();
   CompactBehaviours();
   RunHooks(FramePhase::Render);
+  if (hooksDirty_) {
+    std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+    hooksDirty_ = false;
+  }
   renderRequested = false;
   ClearGraveyard();
 

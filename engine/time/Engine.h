@@ -67,6 +67,7 @@ class Engine {
   // Hooks run in their phase in the order added; the id removes one.
   int AddHook(FramePhase phase, std::function<void()> hook);
   void RemoveHook(int id);
+  size_t hookCount() const { return hooks_.size(); }
 
   // Per-engine state of a subsystem (a physics world, a tween manager...), made on first use
   // and destroyed with the engine after the scenes, so OnDestroy can still reach it.
@@ -140,6 +141,7 @@ class Engine {
   std::vector<std::shared_ptr<Object>> graveyard_;
   std::vector<Hook> hooks_;
   int nextHookId_ = 1;
+  bool hooksDirty_ = false;
   AssetResolver assetResolver_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 };

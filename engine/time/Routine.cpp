@@ -80,14 +80,8 @@ detail::WaitAwaiter WaitForSecondsRealtime(float seconds) {
   return a;
 }
 
-detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-  auto a = Make(RoutineWait::Kind::Until);
-  a.wait.condition = std::move(condition);
-  return a;
-}
-
-detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
-  auto a = Make(RoutineWait::Kind::While);
+detail::WaitAwaiter detail::MakeCondition(RoutineWait::Kind kind, std::function<bool()> condition) {
+  auto a = Make(kind);
   a.wait.condition = std::move(condition);
   return a;
 }

@@ -2,6 +2,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/object/Ref.h"
 #include "engine/time/RoutineStep.h"
@@ -98,8 +99,26 @@ detail::WaitAwaiter NextFrame();
 detail::WaitAwaiter EndOfFrame();
 detail::WaitAwaiter WaitForSeconds(float seconds);          // scaled game time
 detail::WaitAwaiter WaitForSecondsRealtime(float seconds);  // real time
-detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
-detail::WaitAwaiter WaitWhile(std::function<bool()> condition);
+namespace detail {
+detail::WaitAwaiter MakeCondition(RoutineWait::Kind kind, std::function<bool()> condition);
+// g++ 12 destroys a lambda temporary twice when it lives inside a co_await expression, so a
+// condition that owns something (captures a shared_ptr, a string...) must be named first:
+//   auto ready = [op] { return op->isDone(); };  co_await WaitUntil(ready);
+template <class F>
+constexpr bool kSafeInCoAwait = std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+}  // namespace detail
+
+template <class F>
+detail::WaitAwaiter WaitUntil(F&& condition) {
+  static_assert(detail::kSafeInCoAwait<F>, "name a condition that owns values before co_await WaitUntil(it)");
+  return detail::MakeCondition(RoutineWait::Kind::Until, std::function<bool()>(std::forward<F>(condition)));
+}
+
+template <class F>
+detail::WaitAwaiter WaitWhile(F&& condition) {
+  static_assert(detail::kSafeInCoAwait<F>, "name a condition that owns values before co_await WaitWhile(it)");
+  return detail::MakeCondition(RoutineWait::Kind::While, std::function<bool()>(std::forward<F>(condition)));
+}
 detail::WaitAwaiter WaitFor(RoutineStep& step);
 detail::WaitAwaiter WaitFor(std::shared_ptr<RoutineStep> step);
 

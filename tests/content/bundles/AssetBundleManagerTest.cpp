@@ -54,7 +54,10 @@ class AssetBundleManagerTest : public BundleTest {
         {"ui.qv", {}, {{"Assets/Bundles/ui/Icons.png", eng::AssetKind::Texture, Png(4, 2), sheet}}},
         {"res_uicommon.qv", {}, {{"Assets/Bundles/res_uicommon/res_uicommon.png", eng::AssetKind::Texture, Png(2, 2), common}}},
         {"level.qv", {}, {{"Assets/Bundles/level/start.scene", eng::AssetKind::Scene,
-                           R"({"roots": [{"name": "StartRoot"}]})", ""}}},
+                           R"({"roots": [{"name": "StartRoot"}]})", ""},
+                          {"Assets/Bundles/level/noted.scene", eng::AssetKind::Scene,
+                           R"({"roots": [{"name": "Board", "components": [
+                               {"$type": "SampleProbe", "note": {"$asset": "shared/Note"}}]}]})", ""}}},
     };
     nlohmann::json table = {
         {"prop@cup", {"Assets/Bundles/prop/Cup.tpl"}},
@@ -67,6 +70,7 @@ class AssetBundleManagerTest : public BundleTest {
         {"ui@ui", {"Assets/Bundles/ui/Icons.png"}},
         {"res_uicommon@res_uicommon", {"Assets/Bundles/res_uicommon/res_uicommon.png"}},
         {"level@start", {"Assets/Bundles/level/start.scene"}},
+        {"level@noted", {"Assets/Bundles/level/noted.scene"}},
     };
     WriteContent(bundles, table.dump());
   }
@@ -292,6 +296,21 @@ TEST_F(AssetBundleManagerTest, TemplateReferencesStayLoadedWhileTheirBundleIsOpe
   EXPECT_TRUE(note->unloaded()) << "given back when the template's bundle closed";
   EXPECT_EQ(Bundles::Find("shared.qv"), nullptr);
   EXPECT_EQ(Bundles::Find("prop.qv"), nullptr);
+}
+
+TEST_F(AssetBundleManagerTest, SceneReferencesLiveAsLongAsTheScene) {
+  ASSERT_TRUE(AssetBundleManager::LoadLevel("level", "noted"));
+  ASSERT_NE(eng::SceneManager::Get().LoadScene("noted"), nullptr);
+  auto* board = eng::GameObject::Find("Board");
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(board->GetComponent<SampleProbe>()->note);
+  auto note = AssetBundleManager::GetAsset("shared", "note");
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->references(), 1);
+  engine->RunFrames(2, kFrame);
+  EXPECT_EQ(note->references(), 1) << "held while the scene is open";
+  eng::SceneManager::Get().LoadScene("main");
+  EXPECT_TRUE(note->unloaded()) << "bound to the scene's marker, given back with the scene";
 }
 
 TEST_F(AssetBundleManagerTest, AnOldHandleDoesNotTakeANewerOnesIndexEntry) {

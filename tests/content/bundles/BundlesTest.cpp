@@ -5,6 +5,7 @@
 #include "content/bundles/Assets.h"
 #include "content/bundles/Bundle.h"
 #include "content/bundles/BundleAsync.h"
+#include "content/bundles/BundleWWW.h"
 #include "content/bundles/Bundles.h"
 #include "core/paths/PathHelper.h"
 #include "engine/content/AssetBundle.h"
@@ -165,6 +166,34 @@ TEST_F(BundlesTest, TheManifestBundleStaysOpenUntilTheNextInitialisation) {
 TEST_F(BundlesTest, AMissingManifestFailsTheInitialisation) {
   ASSERT_FALSE(Init());
   EXPECT_TRUE(console.Contains("bundle manifest not exist."));
+}
+
+TEST_F(BundlesTest, TheBackgroundInitialisationOpensTheListingByItsPlainName) {
+  WriteContent({TextBundle("a.qv")});
+  Kel::PathHelper::Init(Kel::EnumI18nType::kDefault);
+  bool done = false;
+  Kel::Assets::InitializeAsync([&] { done = true; });
+  EXPECT_FALSE(Bundles::manifest);
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  EXPECT_TRUE(Bundles::manifest);
+  EXPECT_EQ(Kel::Assets::GetBundleName("Assets/Bundles/a/a_note.txt"), "a.qv");
+  EXPECT_TRUE(console.Contains("no matching active variant: manifest.qv")) << "\"manifest\" became \"manifest.qv\"";
+}
+
+TEST_F(BundlesTest, AddressedBundlesAreFetchedOrFail) {
+  WriteContent({TextBundle("a.qv")});
+  auto local = std::make_shared<Kel::BundleWWW>("file://" + (bundleFolder() / "a.qv").string(), eng::Hash128(1, 2, 3, 4));
+  local->Load();
+  ASSERT_TRUE(RunUntil([&] { return local->isDone(); }));
+  EXPECT_TRUE(local->error().empty()) << local->error();
+  EXPECT_TRUE(local->LoadAsset<eng::TextAsset>("a_note"));
+
+  auto remote = std::make_shared<Kel::BundleWWW>("https://cdn.invalid/a.qv", eng::Hash128());
+  remote->Load();
+  EXPECT_TRUE(remote->isDone());
+  EXPECT_FALSE(remote->error().empty());
+  EXPECT_EQ(remote->assetBundle(), nullptr);
+  EXPECT_TRUE(Kel::BundleWWW::IsAddress("ftp://x") && !Kel::BundleWWW::IsAddress("jar:file://x!/assets/a.qv"));
 }
 
 TEST_F(BundlesTest, TheDataPathCanBeOverriddenPerBundle) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/update/Md5.h"
-#include "content/update/SafePath.h"
+#include "core/paths/SafePath.h"
 #include "tests/content/ContentTestSupport.h"
 
 namespace Kel {

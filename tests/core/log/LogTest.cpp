@@ -193,6 +193,19 @@ TEST_F(LogTest, EntriesFromSeveralThreadsStayWhole) {
   }
 }
 
+TEST_F(LogTest, WorkersLogWhileTheMainThreadRunsFrames) {
+  // A worker's entry looks up the running engine while every frame makes it current.
+  Log::Init(true, true);
+  eng::ConsoleCapture quiet;
+  constexpr int kLines = 200;
+  std::thread worker([] {
+    for (int i = 0; i < kLines; ++i) Log::Warn("MoveFileError: ", i);
+  });
+  for (int i = 0; i < kLines; ++i) engine->RunFrame(0.001);
+  worker.join();
+  EXPECT_EQ(ReadLines(LogFile()).size(), static_cast<size_t>(kLines));
+}
+
 TEST_F(LogTest, PrintWritesJoinedPartsWithoutHeaderAndNotToTheFile) {
   Log::Init(true, true);
   eng::ConsoleCapture capture;

@@ -228,10 +228,11 @@ TEST_F(AvatarTest, DisposeReleasesTheTextureAndTheRenderScene) {
   eng::RenderTexture* rt = a->m_renderTexture.get();
   ASSERT_TRUE(rt->IsCreated() || (rt->colorBuffer(), rt->IsCreated()));
   eng::Ref<eng::RenderTexture> keep(rt);
+  eng::Ref<eng::GameObject> sceneRef(renderScene);
   a->Dispose();
   EXPECT_FALSE(keep->IsCreated());
   s.Frame();
-  EXPECT_FALSE(eng::Ref<eng::GameObject>(renderScene));
+  EXPECT_FALSE(sceneRef);
   EXPECT_EQ(screen->GetComponent<AvatarRenderTextureScript>(), nullptr);
 }
 

@@ -238,6 +238,32 @@ TEST_F(SoundMgrTest, ClearSoundEffectGivesBackEverything) {
   EXPECT_EQ(pool.releases, 4);
 }
 
+// With pools that keep no handle on what they lent, the manager's lists are the last
+// holders of an effect destroyed elsewhere: clearing must not read it after letting go.
+TEST_F(SoundMgrTest, ClearSoundEffectSkipsEffectsDestroyedElsewhere) {
+  int releases = 0;
+  SoundMgr::SetEffectPool({[](eng::GameObject* t) { return eng::GameObject::Instantiate(t); },
+                           [&releases](eng::GameObject* g) {
+                             ++releases;
+                             eng::Object::DestroyImmediate(g);
+                           }});
+  sound->SetSoundEffect(true);
+  eng::GameObject* listed = sound->PlayAudio("one", 1.0f, true);
+  eng::GameObject* held = sound->PlayAudioOnly(4, "jingle", 1.0f, true);
+  eng::GameObject* once = sound->PlayAudioOnly(5, "two", 1.0f, false);
+  eng::GameObject* removed = sound->PlayAudio("one", 1.0f, true);
+  ASSERT_TRUE(listed && held && once && removed);
+  eng::Object::DestroyImmediate(removed);
+  sound->RemoveSoundObj(removed);
+  eng::Object::DestroyImmediate(listed);
+  eng::Object::DestroyImmediate(held);
+  eng::Object::DestroyImmediate(once);
+  engine->RunFrame(0.1);  // whatever the engine kept of the dead objects goes now
+  sound->ClearSoundEffect();
+  EXPECT_EQ(releases, 0);
+  EXPECT_TRUE(sound->BorrowedEffects().empty());
+}
+
 TEST_F(SoundMgrTest, PauseSilencesAndResumePlaysAtFullVolume) {
   sound->SetSoundEffect(true);
   sound->PlayBackgroundMusic(true, "theme");

@@ -1,4 +1,5 @@
 #include "core/timer/QvTimer.h"
+#include "core/render/QvTimeUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -331,6 +332,15 @@ TEST_F(QvTimerTest, TheClockFollowsTheTimeScaleUnlessTold) {
   QvTimer::SetIgnoreTimeScaleSelector([] { return true; });
   QvTimer::In(0.5f, Note("unscaled"));
   Frames(4, 0.25);
+  EXPECT_EQ(runs, std::vector<std::string>{"unscaled"});
+}
+
+TEST_F(QvTimerTest, TheGamesUnscaledSwitchDrivesTheClock) {
+  eng::Time::SetTimeScale(0);
+  QvTimeUtility::ignoreTimeScale = true;
+  QvTimer::In(0.5f, Note("unscaled"));
+  Frames(4, 0.25);
+  QvTimeUtility::ignoreTimeScale = false;
   EXPECT_EQ(runs, std::vector<std::string>{"unscaled"});
 }
 

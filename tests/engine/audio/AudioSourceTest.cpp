@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/object/FieldSerializer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Engine.h"
@@ -169,6 +174,28 @@ TEST_F(AudioSourceTest, MixerFollowsTheSourceWhenItJumps) {
   Mixed(1, 100);
   source->SetTime(0.5f);
   ExpectNear(Mixed(1, 100), {50.0f});
+}
+
+// Templates write the fields directly, past the setters' clamps; a pitch outside [0, 3]
+// (or not a number) must neither run the mixer before the clip's start nor stall the clock.
+TEST_F(AudioSourceTest, AFieldPitchOutsideItsRangeIsHeldInside) {
+  struct Case {
+    double pitch;
+    float expectedTime;  // after 0.1 s of frames
+  };
+  for (const Case& c : {Case{-1.0, 0.0f}, Case{std::nan(""), 0.0f}, Case{50.0, 0.3f}}) {
+    AudioSource* source = MakeSource(Ramp(100));
+    std::string error;
+    ASSERT_TRUE(FieldSerializer::ReadFields(nlohmann::json{{"pitch", c.pitch}, {"loop", true}}, *source,
+                                            AudioSource::StaticType(), {}, error))
+        << error;
+    source->Play();
+    std::vector<float> out = Mixed(50, 100);
+    for (float sample : out) EXPECT_TRUE(sample >= 0.0f && sample < 100.0f) << "pitch " << c.pitch;
+    engine.RunFrames(1, 0.1);
+    EXPECT_NEAR(source->time(), c.expectedTime, 1e-4) << "pitch " << c.pitch;
+    source->Stop();
+  }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/math/Quaternion.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RasterWorkers.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 #include "tests/engine/render/RenderTestScene.h"
@@ -162,6 +164,33 @@ TEST_F(RasterizerTest, ViewportRectLimitsClearAndDrawing) {
   cam->Render();
   EXPECT_EQ(Pixel(10, 32), Color32(255, 255, 255, 255));
   EXPECT_EQ(Pixel(50, 32), Color32(255, 0, 0, 255));
+}
+
+TEST_F(RasterizerTest, ScissorLimitsADraw) {
+  auto shader = AdditiveShader();
+  auto mat = std::make_shared<Material>(shader.get());
+  auto quad = test::RenderScene::Quad(2, 2);
+  DrawList list;
+  list.AddMesh(*quad, 0, Matrix4x4::identity(), mat.get());
+  ASSERT_EQ(list.requests.size(), 1u);
+  DrawItem item = list.requests[0].item;
+  item.scissor = true;
+  item.scissorX0 = 10;
+  item.scissorY0 = 20;
+  item.scissorX1 = 30;
+  item.scissorY1 = 25;
+  Rasterizer raster;
+  raster.Begin({&target->colorBuffer(), nullptr, 0, 0, 64, 64}, true, Color::black(), false);
+  raster.Add(item);
+  raster.Flush();
+  int drawn = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const bool inside = x >= 10 && x < 30 && y >= 20 && y < 25;
+      EXPECT_EQ(Pixel(x, y).r, inside ? 64 : 0) << x << "," << y;
+      drawn += inside;
+    }
+  EXPECT_EQ(drawn, 100);
 }
 
 TEST_F(RasterizerTest, OneThreadAndAllThreadsDrawTheSamePicture) {

@@ -22,6 +22,7 @@ class Recorder : public Behaviour {
   std::string tagName = g_nextName;
   std::function<void(Recorder&)> onUpdate;
   std::function<void(Recorder&)> onAwake;
+  std::function<void(Recorder&)> onDestroy;
   void Awake() override { Log("Awake"); if (onAwake) onAwake(*this); }
   void OnEnable() override { Log("OnEnable"); }
   void Start() override { Log("Start"); }
@@ -29,7 +30,7 @@ class Recorder : public Behaviour {
   void FixedUpdate() override { Log("FixedUpdate"); }
   void LateUpdate() override { Log("LateUpdate"); }
   void OnDisable() override { Log("OnDisable"); }
-  void OnDestroy() override { Log("OnDestroy"); }
+  void OnDestroy() override { Log("OnDestroy"); if (onDestroy) onDestroy(*this); }
   void Ping() { Log("Ping"); }
 
  private:
@@ -254,6 +255,66 @@ TEST_F(LifecycleTest, ReparentKeepsWorldPlacement) {
   child->transform()->SetParent(nullptr, false);
   EXPECT_EQ(child->transform()->parent(), nullptr);
   EXPECT_EQ(child->scene(), SceneManager::Get().GetActiveScene());
+}
+
+TEST_F(LifecycleTest, ObjectSpawnedByOnDestroyDuringUnloadGoesWithTheScene) {
+  GameObject* dying = GameObject::Create("d");
+  Recorder* spawner = Add(dying, "d");
+  Ref<Recorder> spawned;
+  spawner->onDestroy = [&](Recorder&) { spawned = Ref<Recorder>(Add(GameObject::Create("s"), "s")); };
+  engine.RunFrame(0.016);
+  SceneManager::Get().LoadScene("main");  // unloads the old scene
+  ASSERT_TRUE(spawned.raw());
+  EXPECT_FALSE(spawned) << "an object made while its scene unloads is destroyed with it";
+  EXPECT_EQ(engine.behaviourCount(), 0u) << "nothing left in the update list";
+  Take();
+  engine.RunFrame(0.016);
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, ChildAttachedByOnDestroyGoesWithItsParent) {
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c");
+  child->transform()->SetParent(parent->transform());
+  Ref<Recorder> spawned;
+  Add(child, "c")->onDestroy = [&](Recorder&) {
+    GameObject* s = GameObject::Create("s");
+    s->transform()->SetParent(parent->transform());
+    spawned = Ref<Recorder>(Add(s, "s"));
+  };
+  engine.RunFrame(0.016);
+  Object::DestroyImmediate(parent);
+  ASSERT_TRUE(spawned.raw());
+  EXPECT_FALSE(spawned) << "a dead parent keeps no live children";
+  EXPECT_EQ(engine.behaviourCount(), 0u);
+  Take();
+  engine.RunFrames(2, 0.016);
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, BehaviourFreedUnderADroppedTemplateLeavesTheUpdateList) {
+  GameObject* go = GameObject::Create("a");
+  Add(go, "a");
+  engine.RunFrame(0.016);
+  {
+    std::shared_ptr<GameObject> holder = GameObject::CreateDetached("holder");
+    go->transform()->SetParent(holder->transform());
+  }  // the object goes with the template that owned it, without being destroyed
+  EXPECT_EQ(engine.behaviourCount(), 0u);
+  engine.RunFrames(2, 0.016);  // must not visit the freed behaviour
+}
+
+TEST_F(LifecycleTest, DestroyingATransformAloneIsRefused) {
+  GameObject* go = GameObject::Create("a");
+  go->transform()->SetPosition(Vector3(1, 2, 3));
+  ConsoleCapture capture;
+  Object::DestroyImmediate(go->transform());
+  Object::Destroy(go->transform());
+  engine.RunFrames(2, 0.016);
+  EXPECT_TRUE(capture.Contains("Transform"));
+  EXPECT_TRUE(go->alive());
+  ASSERT_NE(go->GetComponent<Transform>(), nullptr) << "an object keeps its one Transform";
+  EXPECT_EQ(go->transform()->position(), Vector3(1, 2, 3));
 }
 
 }  // namespace

@@ -40,5 +40,25 @@ TEST(EngineServiceTest, EachEngineHasItsOwnAndItOutlivesTheScenes) {
   EXPECT_TRUE(destroyed);
 }
 
+TEST(EngineHookTest, RemovedHooksStopAndDoNotPileUp) {
+  Engine engine;
+  int calls = 0;
+  for (int i = 0; i < 1000; ++i) {
+    int id = engine.AddHook(FramePhase::Update, [&calls] { ++calls; });
+    engine.RunFrame(0.016);
+    engine.RemoveHook(id);
+  }
+  engine.RunFrame(0.016);
+  EXPECT_EQ(calls, 1000);
+  const size_t before = engine.hookCount();
+  // A hook removing itself while its phase runs.
+  int self = 0;
+  int id = 0;
+  id = engine.AddHook(FramePhase::Update, [&] { ++self; engine.RemoveHook(id); });
+  engine.RunFrames(3, 0.016);
+  EXPECT_EQ(self, 1);
+  EXPECT_EQ(engine.hookCount(), before);
+}
+
 }  // namespace
 }  // namespace eng

@@ -160,3 +160,29 @@ TEST_F(RoutineTest, AFailingRoutineIsLoggedAndEnds) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+Routine WaitOnShared(std::shared_ptr<bool> flag, bool& done) {
+  // Named: a temporary that owns a value would be destroyed twice inside co_await.
+  auto set = [flag] { return *flag; };
+  auto unset = [flag] { return !*flag; };
+  co_await WaitUntil(set);
+  co_await WaitWhile(unset);
+  done = true;
+}
+
+TEST_F(RoutineTest, ConditionsMayCaptureOwningValues) {
+  auto flag = std::make_shared<bool>(false);
+  bool done = false;
+  host->StartRoutine(WaitOnShared(flag, done));
+  engine.RunFrames(2, 0.016);
+  *flag = true;
+  engine.RunFrames(3, 0.016);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(flag.use_count(), 1) << "the routine's copies are gone";
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,4 +1,4 @@
-#include "content/update/SafePath.h"
+#include "core/paths/SafePath.h"
 
 namespace Kel {
 

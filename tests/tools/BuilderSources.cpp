@@ -1,0 +1,5 @@
+// The builder's sources belong to the toys-content program, not to a library, so its tests
+// compile them in here.
+#include "tools/ConfigDatabaseBuilder.cpp"  // NOLINT(bugprone-suspicious-include)
+#include "tools/ContentBuilder.cpp"         // NOLINT(bugprone-suspicious-include)
+#include "tools/Md5.cpp"                    // NOLINT(bugprone-suspicious-include)

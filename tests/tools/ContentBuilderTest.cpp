@@ -1,0 +1,410 @@
+// The content builder: sources -> package -> loaded objects equal to the sources, the
+// package's layout and listings, and the content errors it refuses.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "content/bundles/Asset.h"
+#include "content/bundles/AssetBundleManager.h"
+#include "content/bundles/Assets.h"
+#include "content/bundles/Bundles.h"
+#include "content/bundles/ReleaseAssetOnDestroy.h"
+#include "core/paths/PathHelper.h"
+#include "core/singleton/SingletonGameObject.h"
+#include "engine/console/Console.h"
+#include "engine/content/AssetBundle.h"
+#include "engine/content/AssetBundleManifest.h"
+#include "engine/content/AssetLoaders.h"
+#include "engine/content/Resources.h"
+#include "engine/content/TextAsset.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateLoader.h"
+#include "engine/time/Engine.h"
+#include "tools/ContentBuilder.h"
+#include "tools/Md5.h"
+
+namespace tools_test {
+namespace {
+
+namespace fs = std::filesystem;
+using Kel::ContentBuilder;
+
+class BuildProbe : public eng::Behaviour {
+  ENG_TYPE(BuildProbe, eng::Behaviour)
+ public:
+  std::string label;
+  eng::Ref<eng::TextAsset> note;
+  eng::Ref<BuildProbe> peer;
+};
+ENG_REGISTER(BuildProbe) {
+  b.Field("label", &BuildProbe::label).Field("note", &BuildProbe::note).Field("peer", &BuildProbe::peer);
+}
+
+class TempFolder {
+ public:
+  TempFolder() {
+    static std::atomic<int> counter{0};
+    path_ = fs::temp_directory_path() / ("toys-tools-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+void Write(const fs::path& file, const std::string& bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Png(int width, int height) {
+  eng::Texture2D texture(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) texture.SetPixel(x, y, eng::Color(x / float(width), y / float(height), 0.5f, 1));
+  const auto bytes = texture.EncodeToPNG();
+  return std::string(bytes.begin(), bytes.end());
+}
+
+std::string Wav() {
+  std::string wav = "RIFF";
+  wav += std::string("\x2c\x00\x00\x00", 4) + "WAVEfmt ";
+  wav += std::string("\x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00\x40\x1f\x00\x00\x01\x00\x08\x00", 20);
+  wav += "data" + std::string("\x08\x00\x00\x00", 4) + std::string(8, '\x80');
+  return wav;
+}
+
+const char* kCup = R"({"name": "Cup", "position": [1, 2, 3],
+  "components": [{"$type": "BuildProbe", "label": "cup", "note": {"$asset": "Shared/Note"},
+                  "peer": {"$ref": "Lid", "component": "BuildProbe"}}],
+  "children": [{"name": "Lid", "scale": [2, 2, 2], "components": [{"$type": "BuildProbe", "label": "lid"}]},
+               {"name": "Handle", "active": false}]})";
+const char* kRoom = R"({"name": "Room", "roots": [{"name": "Floor"}, {"name": "Shelf", "children": [{"name": "Top"}]}]})";
+const char* kSheet = R"({"sprites": [{"name": "star", "rect": [0, 0, 4, 4]}, {"name": "heart", "rect": [4, 0, 4, 4], "pivot": [0, 0]}]})";
+
+// Every static of the layers a package is loaded through.
+void ResetStatics() {
+  Kel::AssetBundleManager::ResetForTests();
+  Kel::ReleaseAssetOnDestroy::ResetForTests();
+  Kel::SingletonGameObject::ResetForTests();
+  Kel::PathHelper::ResetForTests();
+  eng::AssetBundle::UnloadAllAssetBundles(true);
+  eng::Resources::Clear();
+}
+
+class ContentBuilderTest : public ::testing::Test {
+ protected:
+  ContentBuilderTest() {
+    ResetStatics();
+    sources = temp.path() / "assets";
+    package = temp.path() / "out" / "toys.zip";
+  }
+  ~ContentBuilderTest() override {
+    ResetStatics();
+    engine.reset();
+  }
+
+  void WriteSources() {
+    Write(sources / "bundles/Prop/Cup.tpl", kCup);
+    Write(sources / "bundles/Prop/Greeting.txt", "你好，玩具！\n");
+    Write(sources / "bundles/Prop/Checker.png", Png(4, 4));
+    Write(sources / "bundles/Prop/Click.wav", Wav());
+    Write(sources / "bundles/Prop/Default/Banner.txt", "welcome");
+    Write(sources / "bundles/Prop/Zh-cn/Banner.txt", "欢迎");
+    Write(sources / "bundles/Level/Room.scene", kRoom);
+    Write(sources / "bundles/Shared/Note.txt", "a shared note");
+    Write(sources / "bundles/ui/ui.png", Png(8, 4));
+    Write(sources / "bundles/ui/ui.sprites", kSheet);
+    Write(sources / "bundles/ui/.hidden/skip.me", "ignored");
+    Write(sources / "config/01_tables.sql", "CREATE TABLE level (id INTEGER PRIMARY KEY, name TEXT);");
+    Write(sources / "config/02_rows.sql", "INSERT INTO level VALUES (1, '第一关'), (2, 'two');");
+  }
+
+  bool Build(int version = 3) {
+    ContentBuilder builder({sources, package, "Android", version});
+    const bool ok = builder.Build();
+    errors = builder.errors();
+    return ok;
+  }
+
+  // Loads the package as the game does: the package as installed, the path service, the manager.
+  void Open(Kel::EnumI18nType language = Kel::EnumI18nType::kDefault) {
+    eng::Engine::Options options;
+    options.persistentDataPath = temp.path() / "data";
+    engine = std::make_unique<eng::Engine>(options);
+    engine->platform().SetPackagePath(package.string());
+    eng::SceneManager::Get().RegisterScene("main", [](eng::Scene&) { return true; });
+    eng::SceneManager::Get().LoadScene("main");
+    Kel::PathHelper::SetExtPath("/BundleEditing/Ext/");  // as the start-up sequence does
+    Kel::PathHelper::Init(language);
+    ASSERT_TRUE(Kel::AssetBundleManager::Initialize());
+  }
+
+  std::string Entry(const std::string& name) {
+    std::vector<uint8_t> bytes;
+    if (!engine) {
+      int code = 0;
+      zip_t* archive = zip_open(package.string().c_str(), ZIP_RDONLY, &code);
+      if (!archive) return {};
+      zip_stat_t stat;
+      std::string out;
+      if (zip_stat(archive, name.c_str(), 0, &stat) == 0) {
+        out.resize(stat.size);
+        zip_file_t* file = zip_fopen(archive, name.c_str(), 0);
+        zip_fread(file, out.data(), out.size());
+        zip_fclose(file);
+      }
+      zip_discard(archive);
+      return out;
+    }
+    engine->platform().packageFile().Read(package.string() + "!/" + name, bytes);
+    return std::string(bytes.begin(), bytes.end());
+  }
+
+  std::vector<std::string> EntryNames() {
+    std::vector<std::string> names;
+    int code = 0;
+    zip_t* archive = zip_open(package.string().c_str(), ZIP_RDONLY, &code);
+    for (zip_int64_t i = 0; archive && i < zip_get_num_entries(archive, 0); ++i)
+      names.push_back(zip_get_name(archive, static_cast<zip_uint64_t>(i), 0));
+    if (archive) zip_discard(archive);
+    return names;
+  }
+
+  eng::ConsoleCapture console;
+  TempFolder temp;
+  fs::path sources;
+  fs::path package;
+  std::vector<std::string> errors;
+  std::unique_ptr<eng::Engine> engine;
+};
+
+TEST_F(ContentBuilderTest, LoadedObjectsEqualTheirSources) {
+  WriteSources();
+  ASSERT_TRUE(Build()) << (errors.empty() ? "" : errors.front());
+  Open();
+
+  auto cup = Kel::AssetBundleManager::LoadResource<eng::GameObject>("Prop", "Cup");
+  ASSERT_TRUE(cup);
+  auto* loaded = static_cast<eng::GameObject*>(cup->asset());
+  auto fromSource = eng::TemplateLoader::Load(std::string_view(kCup), "source");
+  ASSERT_TRUE(fromSource);
+  EXPECT_EQ(eng::TemplateLoader::Save(*loaded), eng::TemplateLoader::Save(*fromSource));
+  auto* probe = loaded->GetComponent<BuildProbe>();
+  ASSERT_TRUE(probe && probe->note && probe->peer);
+  EXPECT_EQ(probe->note->text(), "a shared note") << "the reference crossed into its bundle";
+  EXPECT_EQ(probe->peer->label, "lid");
+
+  auto greeting = Kel::AssetBundleManager::LoadResource<eng::TextAsset>("prop", "greeting");
+  ASSERT_TRUE(greeting);
+  EXPECT_EQ(static_cast<eng::TextAsset*>(greeting->asset())->text(), "你好，玩具！\n");
+
+  auto checker = Kel::AssetBundleManager::LoadResource<eng::Texture2D>("Prop", "Checker");
+  ASSERT_TRUE(checker);
+  eng::Texture2D expected;
+  const std::string png = Png(4, 4);
+  ASSERT_TRUE(expected.LoadImage(reinterpret_cast<const uint8_t*>(png.data()), png.size()));
+  auto* texture = static_cast<eng::Texture2D*>(checker->asset());
+  ASSERT_EQ(texture->width(), 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(texture->GetPixel(x, y), expected.GetPixel(x, y)) << x << "," << y;
+
+  auto sheet = Kel::AssetBundleManager::LoadAllResource("ui", "ui", nullptr);
+  ASSERT_EQ(sheet.size(), 3u) << "the texture and its two sprites";
+  eng::Sprite* heart = Kel::AssetBundleManager::LoadSprite(loaded->transform(), "ui", "heart");
+  ASSERT_NE(heart, nullptr);
+  EXPECT_EQ(heart->rect().x(), 4);
+  EXPECT_EQ(heart->pivot().x, 0);
+
+  ASSERT_TRUE(Kel::AssetBundleManager::LoadLevel("Level", "Room"));
+  eng::Scene* room = eng::SceneManager::Get().LoadScene("Room");
+  ASSERT_NE(room, nullptr);
+  eng::Scene direct("direct");
+  ASSERT_TRUE(eng::TemplateLoader::BuildScene(direct, kRoom, "source"));
+  ASSERT_EQ(room->rootCount(), direct.rootCount());
+  for (int i = 0; i < room->rootCount(); ++i)
+    EXPECT_EQ(eng::TemplateLoader::Save(*room->GetRootGameObjects()[i]),
+              eng::TemplateLoader::Save(*direct.GetRootGameObjects()[i]));
+
+  // Sounds keep their bytes; a loader that hands them back shows them.
+  auto previous = eng::AssetLoaders::Register(eng::AssetKind::Audio, [](const eng::BundleEntry& e, auto& out, auto&) {
+    out.push_back(std::make_shared<eng::TextAsset>(std::string(e.name()), std::string(e.text())));
+    return true;
+  });
+  auto click = Kel::AssetBundleManager::LoadResource<eng::TextAsset>("prop", "click");
+  eng::AssetLoaders::Register(eng::AssetKind::Audio, previous);
+  ASSERT_TRUE(click);
+  EXPECT_EQ(static_cast<eng::TextAsset*>(click->asset())->text(), Wav());
+}
+
+TEST_F(ContentBuilderTest, LanguageVariantsGoToTheirOwnBundles) {
+  WriteSources();
+  ASSERT_TRUE(Build());
+  const auto buildInfo = nlohmann::json::parse(Entry("assets/AssetBundles/Android/buildInfo.json"));
+  EXPECT_EQ(buildInfo["prop@banner"], nlohmann::json({"Assets/Bundles/Prop/Default/Banner.txt",
+                                                      "Assets/Bundles/Prop/Zh-cn/Banner.txt"}));
+  EXPECT_EQ(buildInfo["ui@ui"], nlohmann::json({"Assets/Bundles/ui/ui.png"}));
+  EXPECT_TRUE(buildInfo.contains("prop@prop")) << "every bundle is listed under its own name";
+  const auto names = EntryNames();
+  EXPECT_NE(std::find(names.begin(), names.end(), "assets/AssetBundles/Android/prop_zh-cn.qv"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "assets/AssetBundles/Android/assets/bundleediting/ext/zh-cn/"),
+            names.end());
+
+  Open(Kel::EnumI18nType::kZh_cn);
+  EXPECT_TRUE(Kel::PathHelper::IsLangExist(Kel::EnumI18nType::kZh_cn));
+  EXPECT_FALSE(Kel::PathHelper::IsLangExist(Kel::EnumI18nType::kJp));
+  auto banner = Kel::AssetBundleManager::LoadResource<eng::TextAsset>("Prop", "Banner");
+  ASSERT_TRUE(banner);
+  EXPECT_EQ(static_cast<eng::TextAsset*>(banner->asset())->text(), "欢迎");
+}
+
+TEST_F(ContentBuilderTest, ThePackageHoldsTheListingsTheLoaderNeeds) {
+  WriteSources();
+  ASSERT_TRUE(Build(7));
+  const auto names = EntryNames();
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), "assets/");
+  size_t firstFile = 0;
+  while (firstFile < names.size() && names[firstFile].ends_with('/')) ++firstFile;
+  for (size_t i = firstFile; i < names.size(); ++i) EXPECT_FALSE(names[i].ends_with('/')) << "folders come first";
+
+  EXPECT_EQ(Entry("assets/AssetBundles/Android/prop.qv").substr(0, 7), ContentBuilder::kBundlePrefix);
+  EXPECT_EQ(Entry("assets/AssetBundles/Android/Android").substr(0, 4), "EBUN") << "the manifest bundle has no prefix";
+
+  const std::string listing = Entry("assets/AssetBundles/Android/manifest.qv");
+  EXPECT_NE(listing.find("prop.qv:"), std::string::npos);
+  EXPECT_NE(listing.find("\tAssets/Bundles/Prop/Cup.tpl\n"), std::string::npos);
+  EXPECT_NE(listing.find("\tAssets/Bundles/Level/Room.scene\n"), std::string::npos);
+
+  const auto meta = nlohmann::json::parse(Entry("assets/meta.json"));
+  EXPECT_EQ(meta["version"], 7);
+  size_t files = 0;
+  for (const std::string& name : names) {
+    if (name.ends_with('/') || name == "assets/meta.json") continue;
+    ++files;
+    const std::string path = name.substr(7);
+    ASSERT_TRUE(meta["files"].contains(path)) << path;
+    const std::string bytes = Entry(name);
+    EXPECT_EQ(meta["files"][path]["size"], std::to_string(bytes.size()));
+    EXPECT_EQ(meta["files"][path]["hash"],
+              Kel::Md5::Hex(Kel::Md5::Of(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())));
+  }
+  EXPECT_EQ(meta["files"].size(), files);
+
+  Open();
+  ASSERT_TRUE(Kel::Bundles::manifest);
+  EXPECT_EQ(Kel::Bundles::manifest->GetAllDependencies("prop.qv"), std::vector<std::string>{"shared.qv"});
+  const std::string propBytes = Entry("assets/AssetBundles/Android/prop.qv").substr(7);
+  const auto digest = Kel::Md5::Of(reinterpret_cast<const uint8_t*>(propBytes.data()), propBytes.size());
+  EXPECT_EQ(Kel::Bundles::manifest->GetAssetBundleHash("prop.qv"), eng::Hash128::FromBytes(digest.data()));
+  EXPECT_EQ(Kel::Assets::GetBundleName("Assets/Bundles/Prop/Cup.tpl"), "prop.qv");
+}
+
+TEST_F(ContentBuilderTest, TheConfigurationDatabaseIsBuiltFromSql) {
+  WriteSources();
+  ASSERT_TRUE(Build());
+  const fs::path db = temp.path() / "config.db";
+  Write(db, Entry("assets/Settings/config.db"));
+  sqlite3* handle = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(db.string().c_str(), &handle, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* query = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(handle, "SELECT name FROM level ORDER BY id", -1, &query, nullptr), SQLITE_OK);
+  std::vector<std::string> rows;
+  while (sqlite3_step(query) == SQLITE_ROW) rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
+  sqlite3_finalize(query);
+  sqlite3_close(handle);
+  EXPECT_EQ(rows, (std::vector<std::string>{"第一关", "two"}));
+
+  fs::remove_all(sources / "config");
+  ASSERT_TRUE(Build()) << "no SQL gives an empty database";
+  Write(db, Entry("assets/Settings/config.db"));
+  ASSERT_EQ(sqlite3_open_v2(db.string().c_str(), &handle, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_prepare_v2(handle, "SELECT count(*) FROM sqlite_master", -1, &query, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(query, 0), 0);
+  sqlite3_finalize(query);
+  sqlite3_close(handle);
+}
+
+TEST_F(ContentBuilderTest, BuildingTwiceGivesTheSamePackage) {
+  WriteSources();
+  ASSERT_TRUE(Build());
+  const std::string first = Read(package);
+  ASSERT_TRUE(Build());
+  EXPECT_EQ(first, Read(package));
+}
+
+TEST_F(ContentBuilderTest, ContentErrorsFailTheBuildAndKeepTheOldPackage) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {"unknown extension", {{"bundles/a/x.psd", "?"}}, "unknown kind of content file"},
+      {"template not JSON", {{"bundles/a/x.tpl", "{"}}, "is not a JSON object"},
+      {"scene without roots", {{"bundles/a/x.scene", "{}"}}, "without a \"roots\" array"},
+      {"image not an image", {{"bundles/a/x.png", "text"}}, "neither a PNG nor a JPEG"},
+      {"sound not a sound", {{"bundles/a/x.ogg", "text"}}, "neither a WAV nor an OGG"},
+      {"two assets one name", {{"bundles/a/x.txt", "1"}, {"bundles/a/x.tpl", "{}"}}, "already goes by the name a@x"},
+      {"reference to nothing", {{"bundles/a/x.tpl", R"({"c": {"$asset": "b/none"}})"}}, "names no asset"},
+      {"reference without bundle", {{"bundles/a/x.tpl", R"({"c": {"$asset": "none"}})"}}, "is not \"bundle/name\""},
+      {"bad sprites", {{"bundles/a/x.png", Png(2, 2)}, {"bundles/a/x.sprites", R"({"sprites": [{}]})"}}, "sprites file"},
+      {"sprite outside its image",
+       {{"bundles/a/x.png", Png(2, 2)}, {"bundles/a/x.sprites", R"({"sprites": [{"name": "s", "rect": [1, 0, 2, 2]}]})"}},
+       "lies outside the image"},
+      {"folders differ in case", {{"bundles/a/x.txt", "1"}, {"bundles/A/y.txt", "2"}}, "differ only in case"},
+      {"folder name with a dot", {{"bundles/a.b/x.txt", "1"}}, "may not hold"},
+      {"bundles in a cycle",
+       {{"bundles/a/x.tpl", R"({"c": {"$asset": "b/y"}})"}, {"bundles/b/y.tpl", R"({"c": {"$asset": "a/x"}})"}},
+       "depend on each other"},
+      {"bad SQL", {{"config/x.sql", "CREATE TABLE;"}}, "x.sql"},
+  };
+  Write(package, "old package");
+  for (const Case& c : cases) {
+    fs::remove_all(sources);
+    for (const auto& [path, bytes] : c.files) Write(sources / path, bytes);
+    EXPECT_FALSE(Build()) << c.what;
+    ASSERT_FALSE(errors.empty()) << c.what;
+    EXPECT_NE(errors.front().find(c.error), std::string::npos) << c.what << ": " << errors.front();
+    EXPECT_EQ(Read(package), "old package") << c.what;
+  }
+}
+
+TEST(Md5Test, KnownDigests) {
+  auto hex = [](const std::string& text) {
+    return Kel::Md5::Hex(Kel::Md5::Of(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  };
+  EXPECT_EQ(hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(hex("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
+  EXPECT_EQ(hex(std::string(64, 'a')), "014842d480b571495a4a0363793f7367");
+  EXPECT_EQ(hex(std::string(1000000, 'a')), "7707d6ae4e027c70eea2a935c2296f21");
+  Kel::Md5 pieces;
+  const std::string text = "The quick brown fox jumps over the lazy dog";
+  for (char c : text) pieces.Update(reinterpret_cast<const uint8_t*>(&c), 1);
+  EXPECT_EQ(Kel::Md5::Hex(pieces.Finish()), "9e107d9d372bb6826bd81d3542a419d6");
+}
+
+}  // namespace
+}  // namespace tools_test
