@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/helpers/CRendererOrder.h"
 #include "engine/render/Camera.h"
+#include "stepflow/pool/PoolManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "tests/ui/UIFrameworkFixture.h"
@@ -250,23 +252,38 @@ TEST_F(PageManagerTest, LinkedPagesOpenBeforeAndGoWithThePage) {
   EXPECT_FALSE(main->uiObj);
 }
 
-TEST_F(PageManagerTest, EffectsLeaveWithTheirPageOrTheirTime) {
+TEST_F(PageManagerTest, EffectsComeFromThePoolAndGoBackWithTheirPageOrTheirTime) {
   auto fx = eng::GameObject::CreateDetached("Spark");
   templates["fx/Spark"] = fx;
   auto info = Info("PageA", UI::s_popWinMid);
   ui().ShowUI(info);
-  ui().AddEffect(info, "fx", "Spark", info->uiObj->transform(), 0.5f);
-  eng::Transform* spark = info->uiObj->transform()->Find("Spark(Clone)");
-  ASSERT_NE(spark, nullptr);
-  eng::Ref<eng::GameObject> sparkRef(spark->gameObject());
+  Kel::PoolManager* pool = Kel::PoolManager::Instance();
+  ui().AddEffect(info, "fx", "Spark", info->uiObj->transform(), 0.5f, {10, 20, 0});
+  ASSERT_EQ(info->uiObj->transform()->childCount(), 2);  // the close button and the effect
+  eng::Ref<eng::GameObject> spark(info->uiObj->transform()->GetChild(1)->gameObject());
+  ASSERT_TRUE(spark);
+  EXPECT_TRUE(pool->IsSpawned(spark.get()));
+  EXPECT_EQ(spark->transform()->localPosition(), eng::Vector3(10, 20, 0));
+  const int order = spark->GetComponent<Kel::CRendererOrder>()->order;
+  EXPECT_EQ(order, 100);  // a new order on the page's layer, after the page's 50
   engine.RunFrames(40, 1.0 / 60.0);
-  EXPECT_FALSE(sparkRef);
+  ASSERT_TRUE(spark);  // given back, not destroyed
+  EXPECT_FALSE(pool->IsSpawned(spark.get()));
+  EXPECT_FALSE(spark->activeSelf());
+  EXPECT_EQ(root->GetSortingOrderList(UILayer::MidLayer), (std::vector<int>{0, 50}));
 
+  // The next effect reuses the pooled copy; removing the page gives it back at once.
   ui().AddEffect(info, "fx", "Spark", info->uiObj->transform(), 0.5f);
-  eng::Ref<eng::GameObject> second(info->uiObj->transform()->Find("Spark(Clone)")->gameObject());
+  EXPECT_TRUE(pool->IsSpawned(spark.get()));
+  EXPECT_EQ(spark->transform()->parent(), info->uiObj->transform());
   ui().CloseUI(info);
-  EXPECT_FALSE(second);
-  engine.RunFrames(40, 1.0 / 60.0);  // the timer finds nothing left
+  ASSERT_TRUE(spark);
+  EXPECT_FALSE(pool->IsSpawned(spark.get()));
+  engine.RunFrames(40, 1.0 / 60.0);  // the timer finds nothing left to give back
+  EXPECT_FALSE(pool->IsSpawned(spark.get()));
+
+  ui().RemoveEffectManual(info, nullptr);
+  EXPECT_TRUE(console.Contains("====returneffectmanularemove"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "stepflow/pool/PoolManager.h"
 #include "ui/facade/AppFacade.h"
 #include "ui/view/UIRoot2d.h"
 #include "ui/view/UITemplates.h"
@@ -29,6 +30,18 @@ namespace {
 const std::vector<std::shared_ptr<UIInfo>> kNoPages;
 
 bool IsStackPage(const UIInfo& info) { return !info.IsCommon && info.info.addMode == UIAddMode::Stack; }
+
+// Effects come from the object pool and go back to it; anything else is destroyed.
+void GiveBack(eng::GameObject* fx, bool atOnce) {
+  if (!fx) return;
+  PoolManager* pool = PoolManager::Instance();
+  if (pool && pool->IsSpawned(fx)) {
+    pool->ReleaseObject(fx);
+    return;
+  }
+  if (atOnce) eng::Object::DestroyImmediate(fx);
+  else eng::Object::Destroy(fx);
+}
 
 }  // namespace
 
@@ -258,7 +271,7 @@ void UIManager::RemoveViewFromLayer(const std::shared_ptr<UIInfo>& uiInfo) {
       for (const auto& order : fx->second)
         if (CRendererOrder* o = order.get()) {
           if (root) root->RemoveSortingOrder(uiInfo->info.layer, o->order);
-          eng::Object::DestroyImmediate(o->gameObject());
+          GiveBack(o->gameObject(), true);
         }
       fxsDic.erase(fx);
     }
@@ -337,7 +350,9 @@ std::shared_ptr<UIInfo> UIManager::GetLastView(int layerIndex) const {
 
 eng::GameObject* UIManager::LoadUIObj(UILayer layer, const std::string& bundleName, const std::string& assetName,
                                       bool isUI) {
-  eng::GameObject* obj = UITemplates::Instantiate(bundleName, assetName);
+  eng::Ref<eng::GameObject> prefab = UITemplates::LoadTemplate(bundleName, assetName);
+  PoolManager* pool = prefab ? PoolManager::Instance() : nullptr;
+  eng::GameObject* obj = pool ? pool->SpawnObject(prefab.get()) : nullptr;
   if (!obj) return nullptr;
   obj->transform()->SetLocalScale(eng::Vector3::one());
   CRendererOrder* order = obj->GetComponent<CRendererOrder>();
@@ -376,7 +391,7 @@ void UIManager::AddEffect(const std::shared_ptr<UIInfo>& uiInfo, const std::stri
     auto it = fxsDic.find(pageId);
     if (it != fxsDic.end()) std::erase(it->second, orderRef);
     if (UIRoot2d* root = UIRoot2d::Instance()) root->RemoveSortingOrder(layer, o->order);
-    eng::Object::Destroy(o->gameObject());
+    GiveBack(o->gameObject(), false);
   }));
 }
 
@@ -393,7 +408,7 @@ void UIManager::RemoveEffectManual(const std::shared_ptr<UIInfo>& uiInfo, eng::G
   if (uiInfo)
     if (CRendererOrder* o = fx->GetComponent<CRendererOrder>())
       if (UIRoot2d* root = UIRoot2d::Instance()) root->RemoveSortingOrder(uiInfo->info.layer, o->order);
-  eng::Object::Destroy(fx);
+  GiveBack(fx, false);
 }
 
 eng::GameObject* UIManager::CreateRootLayer(eng::Transform* root, int) {

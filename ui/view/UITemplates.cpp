@@ -1,5 +1,8 @@
 #include "ui/view/UITemplates.h"
 
+#include <map>
+#include <memory>
+
 #include "content/bundles/Asset.h"
 #include "content/bundles/AssetBundleManager.h"
 #include "core/log/Log.h"
@@ -14,9 +17,18 @@ UITemplates::Source& CurrentSource() {
   return source;
 }
 
+// Templates kept loaded for the run (dialog and effect templates are reused).
+std::map<std::string, std::shared_ptr<Asset>>& KeptTemplates() {
+  static std::map<std::string, std::shared_ptr<Asset>> kept;
+  return kept;
+}
+
 }  // namespace
 
-void UITemplates::SetSource(Source source) { CurrentSource() = std::move(source); }
+void UITemplates::SetSource(Source source) {
+  CurrentSource() = std::move(source);
+  KeptTemplates().clear();
+}
 
 eng::GameObject* UITemplates::Instantiate(const std::string& bundle, const std::string& asset,
                                           eng::Transform* parent) {
@@ -43,8 +55,14 @@ eng::Ref<eng::GameObject> UITemplates::LoadTemplate(const std::string& bundle, c
     if (!prefab) Log::ErrorFormat("could not load res {0} from {1}", asset, bundle);
     return prefab;
   }
-  std::shared_ptr<Asset> handle = AssetBundleManager::LoadResource<eng::GameObject>(bundle, asset);
-  return handle ? eng::Ref<eng::GameObject>(dynamic_cast<eng::GameObject*>(handle->asset())) : nullptr;
+  const std::string key = bundle + "@" + asset;
+  auto kept = KeptTemplates().find(key);
+  if (kept == KeptTemplates().end() || !kept->second || !kept->second->asset()) {
+    std::shared_ptr<Asset> handle = AssetBundleManager::LoadResource<eng::GameObject>(bundle, asset);
+    if (!handle) return nullptr;
+    kept = KeptTemplates().insert_or_assign(key, handle).first;
+  }
+  return eng::Ref<eng::GameObject>(dynamic_cast<eng::GameObject*>(kept->second->asset()));
 }
 
 eng::Sprite* UITemplates::LoadSprite(const std::string& bundle, const std::string& asset) {

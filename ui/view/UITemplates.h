@@ -16,14 +16,15 @@ namespace Kel {
 class UITemplates {
  public:
   using Source = std::function<eng::Ref<eng::GameObject>(const std::string& bundle, const std::string& asset)>;
-  // An empty source restores the asset bundle manager.
+  // An empty source restores the asset bundle manager. Either way the kept templates are
+  // forgotten.
   static void SetSource(Source source);
 
   // A new instance of the template, its asset released when the instance is destroyed;
   // null (logged) when the template cannot be loaded.
   static eng::GameObject* Instantiate(const std::string& bundle, const std::string& asset,
                                       eng::Transform* parent = nullptr);
-  // The template itself (kept loaded while the answer is held), or null (logged).
+  // The template itself, kept loaded for reuse, or null (logged).
   static eng::Ref<eng::GameObject> LoadTemplate(const std::string& bundle, const std::string& asset);
   // The sprite, or null (logged).
   static eng::Sprite* LoadSprite(const std::string& bundle, const std::string& asset);
