@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +25,7 @@ struct Group {
 };
 
 struct State {
+  Camera* camera = nullptr;
   Canvas* canvas = nullptr;
   GraphicRaycaster* raycaster = nullptr;
   int group = 0;
@@ -43,9 +45,12 @@ GraphicRaycaster* RaycasterOf(const Canvas* canvas) {
   return nullptr;
 }
 
-Rect Bounds(const Matrix4x4& m, const Rect& r) {
-  const Vector3 c[4] = {m.MultiplyPoint3x4({r.xMin(), r.yMin(), 0}), m.MultiplyPoint3x4({r.xMin(), r.yMax(), 0}),
-                        m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0}), m.MultiplyPoint3x4({r.xMax(), r.yMin(), 0})};
+// Screen-aligned bounds of a local rectangle, through the camera when there is one.
+Rect Bounds(const Matrix4x4& m, const Rect& r, const Camera* camera = nullptr) {
+  Vector3 c[4] = {m.MultiplyPoint3x4({r.xMin(), r.yMin(), 0}), m.MultiplyPoint3x4({r.xMin(), r.yMax(), 0}),
+                  m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0}), m.MultiplyPoint3x4({r.xMax(), r.yMin(), 0})};
+  if (camera)
+    for (auto& p : c) p = camera->WorldToScreenPoint(p);
   float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
   for (const auto& p : c) {
     x0 = std::min(x0, p.x);
@@ -134,6 +139,7 @@ void Walk(Transform* t, State state, bool isRoot, const Rect& parentRect, std::v
     e.canvas = state.canvas;
     e.sortingCanvas = group.canvas;
     e.raycaster = state.raycaster;
+    e.camera = state.camera;
     e.localToWorld = toWorld;
     e.rect = rect;
     e.alpha = state.alpha;
@@ -146,7 +152,7 @@ void Walk(Transform* t, State state, bool isRoot, const Rect& parentRect, std::v
     group.entries.push_back(e);
   }
   if (rt && ((mask && hasMaskGraphic) || rectMask)) {
-    const Rect bounds = Bounds(toWorld, rect);
+    const Rect bounds = Bounds(toWorld, rect, state.camera);
     state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
     state.clipped = true;
   }
@@ -163,6 +169,7 @@ UIDrawList UIDrawList::Build() {
     root->UpdateRootRect();
     groups.push_back(Group{root, root->ownSortingOrder(), {}});
     State state;
+    state.camera = root->eventCamera();
     state.canvas = root;
     state.raycaster = RaycasterOf(root);
     state.group = static_cast<int>(groups.size()) - 1;
@@ -187,12 +194,12 @@ bool UIDrawList::Hits(const Entry& e, const Vector2& p) const {
   // Screen-aligned bounds first: most entries are far from the point, and the exact test
   // needs the inverse placement.
   const Matrix4x4& m = e.localToWorld;
-  if (m(2, 0) == 0 && m(2, 1) == 0) {
+  if (!e.camera && m(2, 0) == 0 && m(2, 1) == 0) {
     const Rect bounds = Bounds(m, e.rect);
     if (p.x < bounds.xMin() || p.x > bounds.xMax() || p.y < bounds.yMin() || p.y > bounds.yMax()) return false;
   }
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPoint(e.localToWorld, p, local)) return false;
+  if (!RectTransformUtility::ScreenPointToLocalPoint(e.localToWorld, p, local, e.camera)) return false;
   if (!e.rect.Contains(local)) return false;
   return e.graphic->Raycast(p);
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
@@ -123,9 +124,12 @@ void UIRenderer::EnsureInstalled() {
   UIRenderState& state = Engine::Current().Service<UIRenderState>();
   if (state.drawerId) return;
   state.drawerId = RenderSystem::AddOverlayDrawer([](DrawList& list, int w, int h) { Draw(list, w, h); });
+  RenderSystem::AddCameraDrawer([](Camera& camera, DrawList& list) { DrawFor(&camera, list); });
 }
 
-void UIRenderer::Draw(DrawList& list, int, int) {
+void UIRenderer::Draw(DrawList& list, int, int) { DrawFor(nullptr, list); }
+
+void UIRenderer::DrawFor(const Camera* camera, DrawList& list) {
   if (!Engine::HasCurrent()) return;
   UIRenderState& state = Engine::Current().Service<UIRenderState>();
   if (!state.material) {
@@ -144,7 +148,7 @@ void UIRenderer::Draw(DrawList& list, int, int) {
     std::vector<std::pair<const Font*, int>> generations;
     for (size_t i = 0; i < entries.size(); ++i) {
       const UIDrawList::Entry& e = entries[i];
-      if (!e.visible || e.alpha <= 0) continue;
+      if (!e.visible || e.alpha <= 0 || e.camera != camera) continue;
       if (e.graphic->GetType().IsA(Text::StaticType()))
         if (const Font* f = static_cast<const Text*>(e.graphic)->font(); f && fonts.insert(f).second)
           generations.emplace_back(f, f->atlasGeneration());
