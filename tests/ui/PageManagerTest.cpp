@@ -288,3 +288,24 @@ TEST_F(PageManagerTest, EffectsComeFromThePoolAndGoBackWithTheirPageOrTheirTime)
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+TEST_F(UIFrameworkTest, TheDefaultOpenAnimationGrowsThePageAndTellsTheMediator) {
+  auto info = std::make_shared<Kel::UIInfo>("test", "PageA", "Test.PageA", Kel::UI::s_popWin, false, true);
+  Kel::UIManager::Instance().ShowUI(info);
+  eng::Transform* page = info->uiObj->transform();
+  EXPECT_EQ(page->localScale(), eng::Vector3::zero());
+  TakeEvents();
+  engine.RunFrames(10, 0.02);
+  EXPECT_GT(page->localScale().x, 0.1f);
+  EXPECT_LT(page->localScale().x, 1.0f);
+  engine.RunFrames(30, 0.02);
+  EXPECT_EQ(page->localScale(), eng::Vector3::one());
+  const auto events = TakeEvents();
+  EXPECT_NE(std::find(events.begin(), events.end(), "PageAMediator.OpenAniEnd"), events.end());
+}
+
+}  // namespace
+}  // namespace uitest
