@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include <cmath>
+
+#include "engine/math/Mathf.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace eng {
 namespace {
@@ -34,7 +39,8 @@ void Canvas::DescribeFields(TypeBuilder<Canvas>& b) {
       .Field("overrideSorting", &Canvas::overrideSorting_)
       .Field("scaleFactor", &Canvas::scaleFactor_)
       .Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit_)
-      .Field("planeDistance", &Canvas::planeDistance_);
+      .Field("planeDistance", &Canvas::planeDistance_)
+      .Field("worldCamera", &Canvas::worldCamera_);
 }
 
 void Canvas::Awake() { RectTransform::Ensure(gameObject()); }
@@ -42,22 +48,35 @@ void Canvas::Awake() { RectTransform::Ensure(gameObject()); }
 void Canvas::OnEnable() {
   Prune();
   Registry().push_back(Ref<Canvas>(this));
-  if (isRootCanvas()) UpdateRootRect();
+  UIRenderer::EnsureInstalled();
 }
 
 void Canvas::OnDisable() {
   std::erase_if(Registry(), [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
 }
 
-void Canvas::SetRenderMode(RenderMode mode) {
-  renderMode_ = mode;
-  if (isActiveAndEnabled() && isRootCanvas()) UpdateRootRect();
-}
+void Canvas::SetRenderMode(RenderMode mode) { renderMode_ = mode; }
 
 void Canvas::SetScaleFactor(float factor) {
   if (!(factor > 0)) return;
   scaleFactor_ = factor;
   if (isActiveAndEnabled() && isRootCanvas()) UpdateRootRect();
+}
+
+Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
+void Canvas::SetWorldCamera(Camera* camera) { worldCamera_ = Ref<Camera>(camera); }
+
+Camera* Canvas::eventCamera() const {
+  const Canvas* root = rootCanvas();
+  switch (root->renderMode_) {
+    case RenderMode::ScreenSpaceOverlay:
+      return nullptr;
+    case RenderMode::ScreenSpaceCamera:
+      return root->worldCamera_.get();
+    case RenderMode::WorldSpace:
+      return root->worldCamera_ ? root->worldCamera_.get() : Camera::main();
+  }
+  return nullptr;
 }
 
 Canvas* Canvas::parentCanvas() const {
@@ -92,9 +111,22 @@ void Canvas::UpdateRootRect() {
   rt->SetPivot({0.5f, 0.5f});
   rt->SetSizeDelta({w / scaleFactor_, h / scaleFactor_});
   Transform* t = transform();
-  t->SetLocalScale({scaleFactor_, scaleFactor_, scaleFactor_});
-  t->SetRotation(Quaternion::identity());
-  t->SetPosition({w * 0.5f, h * 0.5f, 0});
+  const Camera* camera = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
+  if (camera) {
+    // Filling the camera's view at the plane distance.
+    const float d = planeDistance_;
+    const float worldHeight =
+        camera->orthographic() ? 2 * camera->orthographicSize() : 2 * d * std::tan(camera->fieldOfView() * 0.5f * Mathf::Deg2Rad);
+    const float s = worldHeight / (h / scaleFactor_);
+    const Transform* ct = camera->transform();
+    t->SetLocalScale({s, s, s});
+    t->SetRotation(ct->rotation());
+    t->SetPosition(ct->position() + ct->forward() * d);
+  } else {
+    t->SetLocalScale({scaleFactor_, scaleFactor_, scaleFactor_});
+    t->SetRotation(Quaternion::identity());
+    t->SetPosition({w * 0.5f, h * 0.5f, 0});
+  }
   rt->ForceUpdateRectTransforms();
 }
 

@@ -6,6 +6,7 @@
 
 namespace eng {
 
+class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -16,7 +17,14 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // (x right, y up from the bottom-left). A nested canvas with override sorting draws, and
 // is hit, in its own sorting order; without it, it belongs to its parent's order.
 //
-// A screen-space camera canvas without a camera behaves as an overlay canvas.
+// The root rectangle follows the screen when the canvases update (each event-system
+// frame, every hit test and draw, ForceUpdateCanvases), not at once: an object given a
+// canvas before it is placed under its parent keeps its own size.
+//
+// A screen-space camera canvas with a camera stands planeDistance in front of it, facing
+// it and scaled to fill its view; it is hit through the camera's rays and drawn with the
+// camera. Without a camera it behaves as an overlay canvas. A world-space canvas is placed
+// by its own transform and seen through its camera (or the main camera).
 class Canvas : public Behaviour {
   ENG_TYPE(Canvas, Behaviour)
 
@@ -36,6 +44,10 @@ class Canvas : public Behaviour {
   void SetReferencePixelsPerUnit(float ppu) { referencePixelsPerUnit_ = ppu; }
   float planeDistance() const { return planeDistance_; }
   void SetPlaneDistance(float d) { planeDistance_ = d; }
+  Camera* worldCamera() const;
+  void SetWorldCamera(Camera* camera);
+  // The camera that sees this canvas's root (null for an overlay).
+  Camera* eventCamera() const;
 
   bool isRootCanvas() const { return parentCanvas() == nullptr; }
   // The nearest enabled canvas above this one, or null.
@@ -67,6 +79,7 @@ class Canvas : public Behaviour {
   float scaleFactor_ = 1;
   float referencePixelsPerUnit_ = 100;
   float planeDistance_ = 100;
+  Ref<Camera> worldCamera_;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include "engine/console/Console.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Engine.h"
@@ -38,6 +39,9 @@ ENG_REGISTER(EventSystem) { EventSystem::DescribeFields(b); }
 void EventSystem::DescribeFields(TypeBuilder<EventSystem>& b) {
   b.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold_);
 }
+
+Camera* PointerEventData::enterEventCamera() const { return pointerCurrentRaycast.camera.get(); }
+Camera* PointerEventData::pressEventCamera() const { return pointerPressRaycast.camera.get(); }
 
 GameObject* BaseEventData::selectedObject() const {
   return eventSystem_ ? eventSystem_->currentSelectedGameObject() : nullptr;

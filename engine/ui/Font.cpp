@@ -8,6 +8,7 @@
 #include <stb_truetype.h>
 
 #include "engine/console/Console.h"
+#include "engine/render/Texture2D.h"
 
 namespace eng {
 
@@ -95,7 +96,16 @@ float Font::Kerning(char32_t left, char32_t right, float size) const {
 bool Font::HasCharacter(char32_t cp) const { return impl_ && impl_->Index(cp) != 0; }
 
 void Font::ClearAtlas() {
-  atlasPixels_.assign(static_cast<size_t>(atlasSize_) * atlasSize_, 0);
+  if (!atlas_) {
+    atlas_ = std::make_shared<Texture2D>(atlasSize_, atlasSize_, TextureFormat::RGBA32, false);
+    atlas_->SetName(name() + " atlas");
+    atlas_->SetWrapMode(TextureWrapMode::Clamp);
+  } else {
+    atlas_->Reinitialize(atlasSize_, atlasSize_, TextureFormat::RGBA32, false);
+  }
+  // White everywhere, coverage in alpha: the sampler's 8-bit path serves text too.
+  uint32_t* px = atlas_->mutablePixels().rgba8();
+  std::fill(px, px + static_cast<size_t>(atlasSize_) * atlasSize_, 0x00FFFFFFu);
   glyphs_.clear();
   shelfX_ = 1;
   shelfY_ = 1;
@@ -151,23 +161,14 @@ const Font::Glyph& Font::GetGlyph(char32_t cp, int pixelSize) {
   stbtt_MakeGlyphBitmap(&impl_->info, bitmap.data(), g.width, g.height, g.width, scale, scale, index);
   for (int row = 0; row < g.height; ++row) {
     const uint8_t* src = bitmap.data() + static_cast<size_t>(row) * g.width;
-    uint8_t* dst = atlasPixels_.data() + static_cast<size_t>(ay + g.height - 1 - row) * atlasSize_ + ax;
-    std::copy(src, src + g.width, dst);
+    uint32_t* dst = atlas_->mutablePixels().rgba8() + static_cast<size_t>(ay + g.height - 1 - row) * atlasSize_ + ax;
+    for (int x = 0; x < g.width; ++x) dst[x] = 0x00FFFFFFu | (static_cast<uint32_t>(src[x]) << 24);
   }
+  atlas_->MarkContentChanged();
   g.atlasX = ax;
   g.atlasY = ay;
   g.valid = true;
   return glyphs_.emplace(key, g).first->second;
-}
-
-UITextureView Font::atlas() const {
-  UITextureView view;
-  view.data = atlasPixels_.data();
-  view.width = atlasSize_;
-  view.height = atlasSize_;
-  view.channels = 1;
-  view.bilinear = false;
-  return view;
 }
 
 }  // namespace eng

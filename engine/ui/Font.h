@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "engine/object/TypeRegistry.h"
-#include "engine/ui/UITextureView.h"
 
 namespace eng {
+
+class Texture2D;
 
 // A TrueType font (a .ttf, or the first face of a .ttc) and the atlas its glyphs are
 // rasterised into. Sizes are em sizes in the caller's units; metrics scale linearly.
@@ -51,7 +52,9 @@ class Font : public Object {
   // The glyph at an em size in pixels, rasterised into the atlas on first use. When the
   // atlas is full it is cleared and its generation grows: glyphs taken earlier are void.
   const Glyph& GetGlyph(char32_t codepoint, int pixelSize);
-  UITextureView atlas() const;
+  // White with the coverage in alpha (RGBA32), rows from the bottom; the UI draws glyphs
+  // from it.
+  Texture2D* atlas() const { return atlas_.get(); }
   int atlasGeneration() const { return atlasGeneration_; }
   int atlasSize() const { return atlasSize_; }
 
@@ -62,7 +65,7 @@ class Font : public Object {
 
   std::unique_ptr<Impl> impl_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
-  std::vector<uint8_t> atlasPixels_;
+  std::shared_ptr<Texture2D> atlas_;
   int atlasSize_ = 1024;
   int shelfX_ = 0;
   int shelfY_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/math/Color32.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -14,6 +15,9 @@ void Graphic::DescribeFields(TypeBuilder<Graphic>& b) {
       .Field("maskable", &Graphic::maskable_)
       .Field("material", &Graphic::material_);
 }
+
+Material* Graphic::material() const { return material_.get(); }
+void Graphic::SetMaterial(Material* m) { material_ = Ref<Material>(m); }
 
 void Graphic::Awake() { RectTransform::Ensure(gameObject()); }
 

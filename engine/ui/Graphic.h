@@ -4,13 +4,14 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/ui/UITextureView.h"
 #include "engine/ui/VertexHelper.h"
 
 namespace eng {
 
 class Canvas;
+class Material;
 class RectTransform;
+class Texture;
 
 // Base of everything the UI draws. A graphic fills its RectTransform; its geometry is
 // rebuilt when a property or its rectangle changes. `color` goes into the vertices; the
@@ -26,9 +27,9 @@ class Graphic : public Behaviour {
   void SetRaycastTarget(bool v) { raycastTarget_ = v; }
   bool maskable() const { return maskable_; }
   void SetMaskable(bool v) { maskable_ = v; }
-  // The drawing material; the UI draws with its default unlit blend when empty.
-  const Ref<Object>& material() const { return material_; }
-  void SetMaterial(Ref<Object> m) { material_ = std::move(m); }
+  // The drawing material; the UI draws with its own clipped alpha blend when empty.
+  Material* material() const;
+  void SetMaterial(Material* m);
 
   // The RectTransform of the object, added when missing.
   RectTransform* rectTransform() const;
@@ -53,8 +54,8 @@ class Graphic : public Behaviour {
   // The geometry in local space; pixelScale is screen pixels per canvas unit (text is
   // rasterised at that size).
   const VertexHelper& GetMesh(float pixelScale) const;
-  // What the geometry samples; an empty view draws the vertex colours alone.
-  virtual UITextureView mainTexture() const { return {}; }
+  // What the geometry samples; null draws the vertex colours alone.
+  virtual const Texture* mainTexture() const { return nullptr; }
 
   void Awake() override;
 
@@ -68,7 +69,7 @@ class Graphic : public Behaviour {
   Color color_ = Color::white();
   bool raycastTarget_ = true;
   bool maskable_ = true;
-  Ref<Object> material_;
+  Ref<Material> material_;
 
  private:
   Color canvasColor_ = Color::white();

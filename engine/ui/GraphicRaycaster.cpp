@@ -1,5 +1,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
@@ -29,8 +30,9 @@ void GraphicRaycaster::ToResults(const UIDrawList& list, const std::vector<int>&
     r.sortingOrder = e.sortingOrder;
     r.depth = e.depth;
     r.screenPosition = p;
+    r.camera = Ref<Camera>(e.camera);
     Vector2 local;
-    if (RectTransformUtility::ScreenPointToLocalPoint(e.localToWorld, p, local))
+    if (RectTransformUtility::ScreenPointToLocalPoint(e.localToWorld, p, local, e.camera))
       r.worldPosition = e.localToWorld.MultiplyPoint3x4(Vector3(local.x, local.y, 0));
     results.push_back(r);
   }

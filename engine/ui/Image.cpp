@@ -5,6 +5,8 @@
 
 #include "engine/math/Color32.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -53,8 +55,10 @@ void Image::DescribeFields(TypeBuilder<Image>& b) {
       .Field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier_);
 }
 
-void Image::SetSprite(Ref<Object> sprite) {
-  sprite_ = std::move(sprite);
+Sprite* Image::sprite() const { return sprite_.get(); }
+
+void Image::SetSprite(Sprite* sprite) {
+  sprite_ = Ref<Sprite>(sprite);
   SetVerticesDirty();
 }
 
@@ -65,9 +69,26 @@ void Image::SetFillAmount(float amount) {
   SetVerticesDirty();
 }
 
-Image::SpriteInfo Image::activeSpriteInfo() const { return {}; }
+Image::SpriteInfo Image::activeSpriteInfo() const {
+  SpriteInfo info;
+  const Sprite* s = sprite_.get();
+  if (!s) return info;
+  info.valid = true;
+  const Rect r = s->textureRect();
+  info.size = r.size();
+  info.border = s->border();
+  info.pixelsPerUnit = s->pixelsPerUnit();
+  if (const Texture2D* t = s->texture(); t && t->width() > 0 && t->height() > 0) {
+    const float w = static_cast<float>(t->width()), h = static_cast<float>(t->height());
+    info.outerUV = Vector4(r.xMin() / w, r.yMin() / h, r.xMax() / w, r.yMax() / h);
+  }
+  return info;
+}
 
-UITextureView Image::mainTexture() const { return {}; }
+const Texture* Image::mainTexture() const {
+  const Sprite* s = sprite_.get();
+  return s ? s->texture() : nullptr;
+}
 
 float Image::pixelsPerUnit() const {
   const SpriteInfo info = activeSpriteInfo();

@@ -5,6 +5,8 @@
 
 namespace eng {
 
+class Sprite;
+
 // A sprite drawn into the rectangle: stretched (Simple), nine-sliced by the sprite's
 // border (Sliced; Tiled draws as Sliced), or partly filled (Filled) by fill amount along a
 // direction or an angle. Without a sprite it draws its colour over the rectangle.
@@ -27,8 +29,8 @@ class Image : public Graphic, public ILayoutElement {
     float pixelsPerUnit = 100;
   };
 
-  const Ref<Object>& sprite() const { return sprite_; }
-  void SetSprite(Ref<Object> sprite);
+  Sprite* sprite() const;
+  void SetSprite(Sprite* sprite);
   Type type() const { return type_; }
   void SetType(Type t) { type_ = t; SetVerticesDirty(); }
   FillMethod fillMethod() const { return fillMethod_; }
@@ -51,7 +53,7 @@ class Image : public Graphic, public ILayoutElement {
   SpriteInfo activeSpriteInfo() const;
 
   void SetNativeSize() override;
-  UITextureView mainTexture() const override;
+  const Texture* mainTexture() const override;
 
   float minWidth() const override { return 0; }
   float preferredWidth() const override;
@@ -71,7 +73,7 @@ class Image : public Graphic, public ILayoutElement {
   void GenerateSliced(VertexHelper& vh, const SpriteInfo& info) const;
   void GenerateFilled(VertexHelper& vh, const SpriteInfo& info) const;
 
-  Ref<Object> sprite_;
+  Ref<Sprite> sprite_;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Radial360;
   float fillAmount_ = 1;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/InterfaceCast.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
 
@@ -27,9 +28,10 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     if (!rt) continue;
     bool ignored = false;
     for (const auto& c : child->components())
-      if (auto* ig = dynamic_cast<const ILayoutIgnorer*>(c.get()); ig && c->alive()) {
-        auto* b = dynamic_cast<const Behaviour*>(c.get());
-        if ((!b || b->enabled()) && ig->ignoreLayout()) ignored = true;
+      if (auto* ig = InterfaceCast<ILayoutIgnorer>(c.get()); ig && c->alive()) {
+        const bool enabled =
+            !c->GetType().IsA(Behaviour::StaticType()) || static_cast<const Behaviour*>(c.get())->enabled();
+        if (enabled && ig->ignoreLayout()) ignored = true;
       }
     if (!ignored) rectChildren_.push_back(rt);
   }

@@ -5,6 +5,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/InterfaceCast.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 bool Usable(const Component* c) {
   if (!c->alive()) return false;
-  if (auto* b = dynamic_cast<const Behaviour*>(c)) return b->isActiveAndEnabled();
+  if (c->GetType().IsA(Behaviour::StaticType())) return static_cast<const Behaviour*>(c)->isActiveAndEnabled();
   return true;
 }
 
@@ -21,14 +22,14 @@ template <class T>
 std::vector<T*> Enabled(const GameObject* go) {
   std::vector<T*> out;
   for (const auto& c : go->components())
-    if (auto* t = dynamic_cast<T*>(c.get()); t && Usable(c.get())) out.push_back(t);
+    if (auto* t = InterfaceCast<T>(c.get()); t && Usable(c.get())) out.push_back(t);
   return out;
 }
 
 template <class T>
 bool Has(const GameObject* go) {
   for (const auto& c : go->components())
-    if (dynamic_cast<T*>(c.get()) && Usable(c.get())) return true;
+    if (InterfaceCast<T>(c.get()) && Usable(c.get())) return true;
   return false;
 }
 

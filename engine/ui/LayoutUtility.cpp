@@ -4,6 +4,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/InterfaceCast.h"
 #include "engine/ui/LayoutInterfaces.h"
 
 namespace eng {
@@ -14,9 +15,10 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Property prope
   int priority = INT32_MIN;
   for (const auto& c : rect->gameObject()->components()) {
     if (!c->alive()) continue;
-    auto* element = dynamic_cast<const ILayoutElement*>(c.get());
+    auto* element = InterfaceCast<ILayoutElement>(c.get());
     if (!element) continue;
-    if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
+    if (c->GetType().IsA(Behaviour::StaticType()) && !static_cast<const Behaviour*>(c.get())->isActiveAndEnabled())
+      continue;
     const int p = element->layoutPriority();
     if (p < priority) continue;
     const float v = property(*element);

@@ -40,6 +40,11 @@ class PointerEventData : public BaseEventData {
   RaycastResult pointerPressRaycast;
   std::vector<Ref<GameObject>> hovered;  // pointerEnter and its ancestors that got enter
 
+  // The cameras the element under the pointer and the pressed element are seen through
+  // (null for overlay canvases): what screen points are turned into local points with.
+  Camera* enterEventCamera() const;
+  Camera* pressEventCamera() const;
+
   bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
   bool IsScrolling() const { return scrollDelta.sqrMagnitude() > 0.0f; }
 };

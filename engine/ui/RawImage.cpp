@@ -1,6 +1,7 @@
 #include "engine/ui/RawImage.h"
 
 #include "engine/math/Color32.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -9,8 +10,10 @@ ENG_REGISTER(RawImage) { RawImage::DescribeFields(b); }
 
 void RawImage::DescribeFields(TypeBuilder<RawImage>& b) { b.Field("texture", &RawImage::texture_); }
 
-void RawImage::SetTexture(Ref<Object> texture) {
-  texture_ = std::move(texture);
+Texture* RawImage::texture() const { return texture_.get(); }
+
+void RawImage::SetTexture(Texture* texture) {
+  texture_ = Ref<Texture>(texture);
   SetVerticesDirty();
 }
 
@@ -19,9 +22,15 @@ void RawImage::SetUVRect(const Rect& r) {
   SetVerticesDirty();
 }
 
-UITextureView RawImage::mainTexture() const { return {}; }
+const Texture* RawImage::mainTexture() const { return texture_.get(); }
 
-void RawImage::SetNativeSize() {}
+void RawImage::SetNativeSize() {
+  const Texture* t = texture_.get();
+  if (!t) return;
+  RectTransform* rt = rectTransform();
+  rt->SetAnchorMax(rt->anchorMin());
+  rt->SetSizeDelta({t->width() * uvRect_.width(), t->height() * uvRect_.height()});
+}
 
 void RawImage::OnPopulateMesh(VertexHelper& vh, float) const {
   const Rect r = rectTransform()->rect();

@@ -4,18 +4,20 @@
 
 namespace eng {
 
+class Texture;
+
 // A texture drawn over the rectangle through a uv rectangle (a render target, a photo).
 class RawImage : public Graphic {
   ENG_TYPE(RawImage, Graphic)
 
  public:
-  const Ref<Object>& texture() const { return texture_; }
-  void SetTexture(Ref<Object> texture);
+  Texture* texture() const;
+  void SetTexture(Texture* texture);
   const Rect& uvRect() const { return uvRect_; }
   void SetUVRect(const Rect& r);
 
   void SetNativeSize() override;
-  UITextureView mainTexture() const override;
+  const Texture* mainTexture() const override;
 
   static void DescribeFields(TypeBuilder<RawImage>& b);
 
@@ -23,7 +25,7 @@ class RawImage : public Graphic {
   void OnPopulateMesh(VertexHelper& vh, float pixelScale) const override;
 
  private:
-  Ref<Object> texture_;
+  Ref<Texture> texture_;
   Rect uvRect_{0, 0, 1, 1};
 };
 

@@ -6,6 +6,7 @@
 
 namespace eng {
 
+class Camera;
 class GraphicRaycaster;
 
 // One UI element under a pointer. `order` is the element's place in the drawing order
@@ -13,6 +14,7 @@ class GraphicRaycaster;
 struct RaycastResult {
   Ref<GameObject> gameObject;
   GraphicRaycaster* module = nullptr;  // valid during the raycast that produced it
+  Ref<Camera> camera;                   // the camera the element is seen through; null for overlays
   int order = -1;
   int sortingOrder = 0;  // of the canvas the element is drawn with
   int depth = -1;        // place within that canvas

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/ComponentOf.h"
 
 namespace eng {
 
@@ -15,7 +16,7 @@ void RectTransform::DescribeFields(TypeBuilder<RectTransform>& b) {
       .Field("sizeDelta", &RectTransform::sizeDelta_);
 }
 
-RectTransform* RectTransform::Of(const GameObject* go) { return go ? go->GetComponent<RectTransform>() : nullptr; }
+RectTransform* RectTransform::Of(const GameObject* go) { return ComponentOf<RectTransform>(go); }
 
 RectTransform* RectTransform::Of(const Transform* t) { return t ? Of(t->gameObject()) : nullptr; }
 
@@ -30,11 +31,6 @@ RectTransform* RectTransform::parentRect() const {
   return p ? Of(p->gameObject()) : nullptr;
 }
 
-Vector2 RectTransform::ParentSize() const {
-  const RectTransform* p = parentRect();
-  return p ? p->size() : Vector2::zero();
-}
-
 Rect RectTransform::ParentRect() const {
   const RectTransform* p = parentRect();
   return p ? p->rect() : Rect();
@@ -45,7 +41,14 @@ Vector2 RectTransform::AnchorReference(const Rect& pr) const {
   return pr.position() + Vector2::Scale(pr.size(), anchor);
 }
 
-void RectTransform::Sync() const {
+Rect RectTransform::RectFor(const Vector2& parentSize) const {
+  const Vector2 s = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+  return Rect(-Vector2::Scale(s, pivot_), s);
+}
+
+void RectTransform::Sync() const { SyncWith(ParentRect()); }
+
+void RectTransform::SyncWith(const Rect& pr) const {
   Transform* t = transform();
   if (!t) return;
   Transform* p = t->parent();
@@ -58,9 +61,8 @@ void RectTransform::Sync() const {
     if (!local.Equals(writtenLocal_)) {
       // Moved with its world placement: keep where it is and how big it is.
       const Vector2 oldSize = Vector2::Scale(lastParentSize_, anchorMax_ - anchorMin_) + sizeDelta_;
-      const Vector2 newParentSize = ParentSize();
-      self->sizeDelta_ = oldSize - Vector2::Scale(newParentSize, anchorMax_ - anchorMin_);
-      self->anchoredPosition_ = Vector2(local.x, local.y) - AnchorReference(ParentRect());
+      self->sizeDelta_ = oldSize - Vector2::Scale(pr.size(), anchorMax_ - anchorMin_);
+      self->anchoredPosition_ = Vector2(local.x, local.y) - AnchorReference(pr);
     }
   } else {
     const Vector3 local = t->localPosition();
@@ -68,12 +70,11 @@ void RectTransform::Sync() const {
       self->anchoredPosition_ += Vector2(local.x - writtenLocal_.x, local.y - writtenLocal_.y);
   }
   lastParentId_ = parentId;
-  WriteLocal();
+  WriteLocal(pr);
 }
 
-void RectTransform::WriteLocal() const {
+void RectTransform::WriteLocal(const Rect& pr) const {
   Transform* t = transform();
-  const Rect pr = ParentRect();
   lastParentSize_ = pr.size();
   const Vector2 xy = AnchorReference(pr) + anchoredPosition_;
   Vector3 local = t->localPosition();
@@ -83,24 +84,28 @@ void RectTransform::WriteLocal() const {
   writtenLocal_ = t->localPosition();
 }
 
-void RectTransform::SyncChildren() const {
-  Transform* t = transform();
-  for (int i = 0, n = t->childCount(); i < n; ++i) {
-    if (const RectTransform* child = Of(t->GetChild(i))) {
-      child->Sync();
-      child->SyncChildren();
-    }
-  }
+Rect RectTransform::RefreshWithParent(const Rect& parentRect) const {
+  SyncWith(parentRect);
+  return RectFor(parentRect.size());
 }
 
-void RectTransform::ForceUpdateRectTransforms() {
-  Sync();
-  SyncChildren();
+void RectTransform::UpdateTree(const Rect& parentRect) const {
+  const Rect mine = RefreshWithParent(parentRect);
+  SyncChildren(mine);
 }
+
+void RectTransform::SyncChildren(const Rect& mine) const {
+  Transform* t = transform();
+  for (int i = 0, n = t->childCount(); i < n; ++i)
+    if (const RectTransform* child = Of(t->GetChild(i))) child->UpdateTree(mine);
+}
+
+void RectTransform::ForceUpdateRectTransforms() { UpdateTree(ParentRect()); }
 
 void RectTransform::Changed(bool sizeChanged) {
-  WriteLocal();
-  if (sizeChanged) SyncChildren();
+  const Rect pr = ParentRect();
+  WriteLocal(pr);
+  if (sizeChanged) SyncChildren(RectFor(pr.size()));
 }
 
 void RectTransform::SetAnchorMin(const Vector2& v) {
@@ -188,9 +193,9 @@ void RectTransform::SetOffsetMax(const Vector2& v) {
 }
 
 Rect RectTransform::rect() const {
-  Sync();
-  const Vector2 s = Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
-  return Rect(-Vector2::Scale(s, pivot_), s);
+  const Rect pr = ParentRect();
+  SyncWith(pr);
+  return RectFor(pr.size());
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
@@ -207,9 +212,10 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
-  Sync();
+  const Rect pr = ParentRect();
+  SyncWith(pr);
   const int i = static_cast<int>(axis);
-  const float parent = ParentSize()[i];
+  const float parent = pr.size()[i];
   sizeDelta_[i] = size - parent * (anchorMax_[i] - anchorMin_[i]);
   Changed(true);
 }

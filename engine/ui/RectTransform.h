@@ -68,6 +68,9 @@ class RectTransform final : public Component {
   RectTransform* parentRect() const;
   // Brings this rectangle and the ones below it up to date with their parents.
   void ForceUpdateRectTransforms();
+  // For walks that go down the tree and know the parent's rectangle: brings this one up to
+  // date against it and answers its rect, without asking the parents again.
+  Rect RefreshWithParent(const Rect& parentRect) const;
 
   static void DescribeFields(TypeBuilder<RectTransform>& b);
 
@@ -75,10 +78,12 @@ class RectTransform final : public Component {
   // Takes over outside changes (reparent, local-position writes); then writes the
   // placement into the Transform when `write`.
   void Sync() const;
-  void WriteLocal() const;
-  void SyncChildren() const;
-  Vector2 ParentSize() const;
+  void SyncWith(const Rect& parentRect) const;
+  void WriteLocal(const Rect& parentRect) const;
+  void UpdateTree(const Rect& parentRect) const;
+  void SyncChildren(const Rect& ownRect) const;
   Rect ParentRect() const;
+  Rect RectFor(const Vector2& parentSize) const;
   Vector2 AnchorReference(const Rect& parentRect) const;
   void Changed(bool sizeChanged);
 

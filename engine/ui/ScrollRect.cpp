@@ -119,7 +119,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content_) return;
   UpdateBounds();
   pointerStartLocalCursor_ = Vector2::zero();
-  RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position, pointerStartLocalCursor_);
+  RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position, pointerStartLocalCursor_,
+                                                         eventData.pressEventCamera());
   contentStartPosition_ = content_->anchoredPosition();
   dragging_ = true;
 }
@@ -128,7 +129,9 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
   if (!dragging_ || eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content_)
     return;
   Vector2 localCursor;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position, localCursor)) return;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position, localCursor,
+                                                                eventData.pressEventCamera()))
+    return;
   UpdateBounds();
   const Vector2 pointerDelta = localCursor - pointerStartLocalCursor_;
   Vector2 position = contentStartPosition_ + pointerDelta;

@@ -107,7 +107,9 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
   const Rect r = area->rect();
   if (r.size()[axis()] <= 0) return;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position, local)) return;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, eventData.position, local,
+                                                                eventData.pressEventCamera()))
+    return;
   local -= r.position();
   local -= offset_;
   const float t = Mathf::Clamp01(local[axis()] / r.size()[axis()]);
@@ -119,9 +121,12 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
   Selectable::OnPointerDown(eventData);
   offset_ = Vector2::zero();
   // A press on the handle keeps the grab point under the pointer.
-  if (RectTransform* h = handleRect_.get(); h && RectTransformUtility::RectangleContainsScreenPoint(h, eventData.position)) {
+  if (RectTransform* h = handleRect_.get();
+      h && RectTransformUtility::RectangleContainsScreenPoint(h, eventData.position, eventData.enterEventCamera())) {
     Vector2 local;
-    if (RectTransformUtility::ScreenPointToLocalPointInRectangle(h, eventData.position, local)) offset_ = local;
+    if (RectTransformUtility::ScreenPointToLocalPointInRectangle(h, eventData.position, local,
+                                                                 eventData.pressEventCamera()))
+      offset_ = local;
     return;
   }
   UpdateDrag(eventData);

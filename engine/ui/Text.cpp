@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -35,10 +36,6 @@ void Text::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
   Changed();
-}
-
-void Text::SetColor(const Color& c) {
-  Graphic::SetColor(c);
 }
 
 TextGenerationSettings Text::GetGenerationSettings(const Vector2& extents) const {
@@ -89,9 +86,9 @@ float Text::preferredHeight() const {
   return preferredHeight_;
 }
 
-UITextureView Text::mainTexture() const {
+const Texture* Text::mainTexture() const {
   Font* f = font();
-  return f ? f->atlas() : UITextureView{};
+  return f ? f->atlas() : nullptr;
 }
 
 bool Text::MeshStale() const {

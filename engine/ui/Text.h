@@ -40,7 +40,6 @@ class Text : public Graphic, public ILayoutElement {
   void SetResizeTextMinSize(int v) { resizeTextMinSize_ = v; Changed(); }
   int resizeTextMaxSize() const { return resizeTextMaxSize_; }
   void SetResizeTextMaxSize(int v) { resizeTextMaxSize_ = v; Changed(); }
-  void SetColor(const Color& c) override;
 
   // The settings the text is generated with for a rectangle of this size.
   TextGenerationSettings GetGenerationSettings(const Vector2& extents) const;
@@ -52,7 +51,7 @@ class Text : public Graphic, public ILayoutElement {
   float preferredHeight() const override;
   float flexibleHeight() const override { return -1; }
 
-  UITextureView mainTexture() const override;
+  const Texture* mainTexture() const override;
 
   static void DescribeFields(TypeBuilder<Text>& b);
 

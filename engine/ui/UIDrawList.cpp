@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +25,7 @@ struct Group {
 };
 
 struct State {
+  Camera* camera = nullptr;
   Canvas* canvas = nullptr;
   GraphicRaycaster* raycaster = nullptr;
   int group = 0;
@@ -36,13 +38,19 @@ struct State {
 
 GraphicRaycaster* RaycasterOf(const Canvas* canvas) {
   for (const auto& c : canvas->gameObject()->components())
-    if (auto* r = dynamic_cast<GraphicRaycaster*>(c.get()); r && r->alive() && r->enabled()) return r;
+    if (c->alive() && c->GetType().IsA(GraphicRaycaster::StaticType())) {
+      auto* r = static_cast<GraphicRaycaster*>(c.get());
+      if (r->enabled()) return r;
+    }
   return nullptr;
 }
 
-Rect Bounds(const Matrix4x4& m, const Rect& r) {
-  const Vector3 c[4] = {m.MultiplyPoint3x4({r.xMin(), r.yMin(), 0}), m.MultiplyPoint3x4({r.xMin(), r.yMax(), 0}),
-                        m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0}), m.MultiplyPoint3x4({r.xMax(), r.yMin(), 0})};
+// Screen-aligned bounds of a local rectangle, through the camera when there is one.
+Rect Bounds(const Matrix4x4& m, const Rect& r, const Camera* camera = nullptr) {
+  Vector3 c[4] = {m.MultiplyPoint3x4({r.xMin(), r.yMin(), 0}), m.MultiplyPoint3x4({r.xMin(), r.yMax(), 0}),
+                  m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0}), m.MultiplyPoint3x4({r.xMax(), r.yMin(), 0})};
+  if (camera)
+    for (auto& p : c) p = camera->WorldToScreenPoint(p);
   float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
   for (const auto& p : c) {
     x0 = std::min(x0, p.x);
@@ -59,23 +67,32 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
-void Walk(Transform* t, State state, bool isRoot, std::vector<Group>& groups) {
+void Walk(Transform* t, State state, bool isRoot, const Rect& parentRect, std::vector<Group>& groups) {
   GameObject* go = t->gameObject();
   if (!go->activeSelf()) return;
-  const Matrix4x4 toWorld = isRoot ? t->localToWorldMatrix()
-                                   : state.parentToWorld * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
 
   // One pass over the components finds what this object contributes.
   Canvas* canvas = nullptr;
   Mask* mask = nullptr;
   bool rectMask = false;
   const auto& components = go->components();
+  static const TypeInfo& canvasType = Canvas::StaticType();
+  static const TypeInfo& groupType = CanvasGroup::StaticType();
+  static const TypeInfo& maskType = Mask::StaticType();
+  static const TypeInfo& rectMaskType = RectMask2D::StaticType();
+  static const TypeInfo& graphicType = Graphic::StaticType();
+  bool hasGraphic = false;
   for (const auto& c : components) {
     if (!c->alive()) continue;
     Component* raw = c.get();
-    if (auto* cv = dynamic_cast<Canvas*>(raw)) {
+    const TypeInfo& type = raw->GetType();
+    if (type.IsA(graphicType)) {
+      hasGraphic = true;
+    } else if (type.IsA(canvasType)) {
+      auto* cv = static_cast<Canvas*>(raw);
       if (cv->enabled() && !canvas) canvas = cv;
-    } else if (auto* g = dynamic_cast<CanvasGroup*>(raw)) {
+    } else if (type.IsA(groupType)) {
+      auto* g = static_cast<CanvasGroup*>(raw);
       if (!g->enabled()) continue;
       if (g->ignoreParentGroups()) {
         state.alpha = g->alpha();
@@ -84,10 +101,11 @@ void Walk(Transform* t, State state, bool isRoot, std::vector<Group>& groups) {
         state.alpha *= g->alpha();
         state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts();
       }
-    } else if (auto* m = dynamic_cast<Mask*>(raw)) {
+    } else if (type.IsA(maskType)) {
+      auto* m = static_cast<Mask*>(raw);
       if (m->enabled()) mask = m;
-    } else if (auto* rm = dynamic_cast<RectMask2D*>(raw)) {
-      if (rm->enabled()) rectMask = true;
+    } else if (type.IsA(rectMaskType)) {
+      if (static_cast<RectMask2D*>(raw)->enabled()) rectMask = true;
     }
   }
   if (canvas && !isRoot) {
@@ -100,14 +118,19 @@ void Walk(Transform* t, State state, bool isRoot, std::vector<Group>& groups) {
   }
   RectTransform* rt = RectTransform::Of(go);
   Rect rect;
-  if (rt) rect = rt->rect();
+  if (rt) rect = isRoot ? rt->rect() : rt->RefreshWithParent(parentRect);
+  // After the refresh: it may have moved the local position.
+  const Matrix4x4 toWorld = isRoot ? t->localToWorldMatrix()
+                                   : state.parentToWorld * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
   bool hasMaskGraphic = false;
   for (const auto& c : components) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
-    if (!g || !g->alive() || !g->enabled()) continue;
+    if (!hasGraphic) break;
+    if (!c->alive() || !c->GetType().IsA(graphicType)) continue;
+    auto* g = static_cast<Graphic*>(c.get());
+    if (!g->enabled()) continue;
     if (!rt) {
       rt = g->rectTransform();
-      rect = rt->rect();
+      rect = rt->RefreshWithParent(parentRect);
     }
     hasMaskGraphic = true;
     Group& group = groups[state.group];
@@ -116,6 +139,7 @@ void Walk(Transform* t, State state, bool isRoot, std::vector<Group>& groups) {
     e.canvas = state.canvas;
     e.sortingCanvas = group.canvas;
     e.raycaster = state.raycaster;
+    e.camera = state.camera;
     e.localToWorld = toWorld;
     e.rect = rect;
     e.alpha = state.alpha;
@@ -128,12 +152,13 @@ void Walk(Transform* t, State state, bool isRoot, std::vector<Group>& groups) {
     group.entries.push_back(e);
   }
   if (rt && ((mask && hasMaskGraphic) || rectMask)) {
-    const Rect bounds = Bounds(toWorld, rect);
+    const Rect bounds = Bounds(toWorld, rect, state.camera);
     state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
     state.clipped = true;
   }
   state.parentToWorld = toWorld;
-  for (int i = 0, n = t->childCount(); i < n; ++i) Walk(t->GetChild(i), state, false, groups);
+  const Rect childParentRect = rt ? rect : Rect();
+  for (int i = 0, n = t->childCount(); i < n; ++i) Walk(t->GetChild(i), state, false, childParentRect, groups);
 }
 
 }  // namespace
@@ -141,17 +166,21 @@ void Walk(Transform* t, State state, bool isRoot, std::vector<Group>& groups) {
 UIDrawList UIDrawList::Build() {
   std::vector<Group> groups;
   for (Canvas* root : Canvas::rootCanvases()) {
-    root->rectTransform()->ForceUpdateRectTransforms();
+    root->UpdateRootRect();
     groups.push_back(Group{root, root->ownSortingOrder(), {}});
     State state;
+    state.camera = root->eventCamera();
     state.canvas = root;
     state.raycaster = RaycasterOf(root);
     state.group = static_cast<int>(groups.size()) - 1;
-    Walk(root->transform(), state, true, groups);
+    Walk(root->transform(), state, true, Rect(), groups);
   }
   std::stable_sort(groups.begin(), groups.end(),
                    [](const Group& a, const Group& b) { return a.sortingOrder < b.sortingOrder; });
   UIDrawList list;
+  size_t total = 0;
+  for (const Group& g : groups) total += g.entries.size();
+  list.entries_.reserve(total);
   for (Group& g : groups)
     for (Entry& e : g.entries) {
       e.graphic->SetDepth(e.depth);
@@ -162,8 +191,15 @@ UIDrawList UIDrawList::Build() {
 
 bool UIDrawList::Hits(const Entry& e, const Vector2& p) const {
   if (e.clipped && !e.clip.Contains(p)) return false;
+  // Screen-aligned bounds first: most entries are far from the point, and the exact test
+  // needs the inverse placement.
+  const Matrix4x4& m = e.localToWorld;
+  if (!e.camera && m(2, 0) == 0 && m(2, 1) == 0) {
+    const Rect bounds = Bounds(m, e.rect);
+    if (p.x < bounds.xMin() || p.x > bounds.xMax() || p.y < bounds.yMin() || p.y > bounds.yMax()) return false;
+  }
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPoint(e.localToWorld, p, local)) return false;
+  if (!RectTransformUtility::ScreenPointToLocalPoint(e.localToWorld, p, local, e.camera)) return false;
   if (!e.rect.Contains(local)) return false;
   return e.graphic->Raycast(p);
 }

@@ -7,6 +7,7 @@
 
 namespace eng {
 
+class Camera;
 class Canvas;
 class Graphic;
 class GraphicRaycaster;
@@ -22,6 +23,7 @@ class UIDrawList {
     Canvas* canvas = nullptr;         // nearest enabled canvas (whose raycaster hits it)
     Canvas* sortingCanvas = nullptr;  // the canvas whose order it draws in
     GraphicRaycaster* raycaster = nullptr;  // enabled raycaster of `canvas`, or null
+    Camera* camera = nullptr;  // what sees it: null for overlay canvases (world = screen pixels)
     Matrix4x4 localToWorld;
     Rect rect;                // the graphic's local rectangle
     float alpha = 1;          // canvas groups' alpha

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -126,7 +127,7 @@ TEST_F(TextTest, TextComponentPreferredSizesAndGlyphMesh) {
   EXPECT_NEAR(text->preferredHeight(), 3 * Font::Default()->LineHeight(20), 0.01f);
   const VertexHelper& mesh = text->GetMesh(1);
   EXPECT_EQ(mesh.currentVertCount(), 4 * 4);  // the third line is cut off by the height
-  EXPECT_EQ(text->mainTexture().channels, 1);
+  EXPECT_EQ(text->mainTexture(), static_cast<const Texture*>(text->font()->atlas()));
 }
 
 TEST_F(TextTest, FilledImagesCoverTheirShareOfTheRectangle) {

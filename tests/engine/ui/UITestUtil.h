@@ -26,6 +26,7 @@ class UIFixture : public ::testing::Test {
     canvasObject = GameObject::Create("Canvas");
     canvas = canvasObject->AddComponent<Canvas>();
     canvasObject->AddComponent<GraphicRaycaster>();
+    Canvas::ForceUpdateCanvases();
     eventSystem = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   }
 

@@ -1,0 +1,212 @@
+#include "engine/ui/UIRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/time/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace eng {
+namespace {
+
+// varyings: uv (2), colour (4). Constants: textures[0] the graphic's texture, colors[0]
+// the tint (canvas colour × group alpha), vectors[0] the clip rectangle in pixels
+// (x0, y0, x1, y1) when floats[0] is 1.
+void UIVertexFn(const DrawConstants& c, const VertexInput& in, VertexOutput& out) {
+  out.position = c.modelViewProjection * Vector4(in.position.x, in.position.y, in.position.z, 1.0f);
+  out.varyings[0] = in.uv.x;
+  out.varyings[1] = in.uv.y;
+  out.varyings[2] = in.color.r;
+  out.varyings[3] = in.color.g;
+  out.varyings[4] = in.color.b;
+  out.varyings[5] = in.color.a;
+}
+
+void UIPixelFn(const DrawConstants& c, PixelSpan& s) {
+  const float *u = s.varyings[0], *v = s.varyings[1];
+  const float *cr = s.varyings[2], *cg = s.varyings[3], *cb = s.varyings[4], *ca = s.varyings[5];
+  const Color tint = c.colors[0];
+  if (c.textures[0].valid()) {
+    c.textures[0].SampleSpan(u, v, s.count, s.r, s.g, s.b, s.a);
+    for (int i = 0; i < s.count; ++i) {
+      s.r[i] *= tint.r * cr[i];
+      s.g[i] *= tint.g * cg[i];
+      s.b[i] *= tint.b * cb[i];
+      s.a[i] *= tint.a * ca[i];
+    }
+  } else {
+    for (int i = 0; i < s.count; ++i) {
+      s.r[i] = tint.r * cr[i];
+      s.g[i] = tint.g * cg[i];
+      s.b[i] = tint.b * cb[i];
+      s.a[i] = tint.a * ca[i];
+    }
+  }
+  if (c.floats[0] > 0.5f) {
+    const Vector4 r = c.vectors[0];
+    const float py = static_cast<float>(s.y) + 0.5f;
+    if (py < r.y || py >= r.w) {
+      std::fill(s.keep, s.keep + s.count, uint8_t(0));
+      return;
+    }
+    for (int i = 0; i < s.count; ++i) {
+      const float px = static_cast<float>(s.x + i) + 0.5f;
+      if (px < r.x || px >= r.z) s.keep[i] = 0;
+    }
+  }
+}
+
+ShaderPass UIPass(bool blend) {
+  ShaderPass p;
+  p.name = "UI";
+  p.vertex = &UIVertexFn;
+  p.pixel = &UIPixelFn;
+  p.varyingCount = 6;
+  p.blend = blend ? BlendState::AlphaBlend() : BlendState::Opaque();
+  p.cull = CullMode::Off;
+  p.depthTest = CompareFunction::Always;
+  p.depthWrite = false;
+  return p;
+}
+
+// Pass 0 blends; pass 1 writes opaque graphics (no texture, full alpha) straight.
+Shader* UIShader() {
+  static Shader* shader = [] {
+    auto s = std::make_shared<Shader>(UIRenderer::kShaderName);
+    s->AddPass(UIPass(true));
+    s->AddPass(UIPass(false));
+    s->SetRenderQueue(RenderQueue::Transparent);
+    Shader::Register(s);
+    return Shader::Find(UIRenderer::kShaderName);
+  }();
+  return shader;
+}
+
+// The geometry of one graphic, kept until the frame's draws are flushed.
+struct Batch {
+  std::vector<Vector3> positions;
+  std::vector<Vector2> uv;
+  std::vector<Color> colors;
+  std::vector<uint32_t> indices;
+};
+
+struct UIRenderState {
+  int drawerId = 0;
+  std::shared_ptr<Material> material;
+  std::vector<std::unique_ptr<Batch>> batches;  // reused from frame to frame
+};
+
+// Screen pixels per local unit of a transform, for rasterising text at its drawn size.
+float PixelScale(const Matrix4x4& m) {
+  const float sx = std::sqrt(m(0, 0) * m(0, 0) + m(1, 0) * m(1, 0));
+  const float sy = std::sqrt(m(0, 1) * m(0, 1) + m(1, 1) * m(1, 1));
+  const float s = std::max(sx, sy);
+  return s > 1e-6f ? s : 1.0f;
+}
+
+}  // namespace
+
+void UIRenderer::EnsureInstalled() {
+  if (!Engine::HasCurrent()) return;
+  UIRenderState& state = Engine::Current().Service<UIRenderState>();
+  if (state.drawerId) return;
+  state.drawerId = RenderSystem::AddOverlayDrawer([](DrawList& list, int w, int h) { Draw(list, w, h); });
+  RenderSystem::AddCameraDrawer([](Camera& camera, DrawList& list) { DrawFor(&camera, list); });
+}
+
+void UIRenderer::Draw(DrawList& list, int, int) { DrawFor(nullptr, list); }
+
+void UIRenderer::DrawFor(const Camera* camera, DrawList& list) {
+  if (!Engine::HasCurrent()) return;
+  UIRenderState& state = Engine::Current().Service<UIRenderState>();
+  if (!state.material) {
+    state.material = std::make_shared<Material>(UIShader());
+    state.material->SetName("UI Default");
+  }
+  Canvas::ForceUpdateCanvases();
+  const UIDrawList drawList = UIDrawList::Build();
+  const auto& entries = drawList.entries();
+
+  // Meshes first: text may rebuild its font atlas while later texts take glyphs, and
+  // then the earlier texts are built again against the new atlas.
+  std::vector<const VertexHelper*> meshes(entries.size(), nullptr);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    std::set<const Font*> fonts;
+    std::vector<std::pair<const Font*, int>> generations;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const UIDrawList::Entry& e = entries[i];
+      if (!e.visible || e.alpha <= 0 || e.camera != camera) continue;
+      if (e.graphic->GetType().IsA(Text::StaticType()))
+        if (const Font* f = static_cast<const Text*>(e.graphic)->font(); f && fonts.insert(f).second)
+          generations.emplace_back(f, f->atlasGeneration());
+      meshes[i] = &e.graphic->GetMesh(PixelScale(e.localToWorld));
+    }
+    const bool stale = std::any_of(generations.begin(), generations.end(),
+                                   [](const auto& g) { return g.first->atlasGeneration() != g.second; });
+    if (!stale) break;
+  }
+
+  size_t used = 0;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const VertexHelper* mesh = meshes[i];
+    if (!mesh || mesh->currentIndexCount() == 0) continue;
+    const UIDrawList::Entry& e = entries[i];
+    if (used == state.batches.size()) state.batches.push_back(std::make_unique<Batch>());
+    Batch& b = *state.batches[used++];
+    const auto& vertices = mesh->vertices();
+    b.positions.resize(vertices.size());
+    b.uv.resize(vertices.size());
+    b.colors.resize(vertices.size());
+    bool opaqueVertices = true;
+    for (size_t k = 0; k < vertices.size(); ++k) {
+      b.positions[k] = vertices[k].position;
+      b.uv[k] = vertices[k].uv0;
+      b.colors[k] = vertices[k].color;
+      opaqueVertices = opaqueVertices && vertices[k].color.a == 255;
+    }
+    b.indices.assign(mesh->indices().begin(), mesh->indices().end());
+
+    DrawItem item;
+    item.positions = b.positions.data();
+    item.uv = b.uv.data();
+    item.colors = b.colors.data();
+    item.vertexCount = static_cast<int>(b.positions.size());
+    item.indices = b.indices.data();
+    item.indexCount = static_cast<int>(b.indices.size());
+
+    Color tint = e.graphic->canvasColor();
+    tint.a *= e.alpha;
+    const Texture* texture = e.graphic->mainTexture();
+    const bool clipped = e.clipped;
+    const Vector4 clip(e.clip.xMin(), e.clip.yMin(), e.clip.xMax(), e.clip.yMax());
+    const Material* own = e.graphic->material();
+    const bool custom = own && own->shader();
+    const bool opaque = !custom && !texture && opaqueVertices && tint.a >= 1.0f;
+    // Every graphic gets its own place in the order: the drawing order of the canvases.
+    list.AddGeometry(item, e.localToWorld, custom ? own : state.material.get(), 0, static_cast<int>(i),
+                     custom ? -1 : (opaque ? 1 : 0),
+                     [=](DrawConstants& c) {
+                       if (!custom || texture) c.textures[0] = TextureSampler::For(texture);
+                       c.colors[0] = custom ? c.colors[0] * tint : tint;
+                       if (!custom) {
+                         c.vectors[0] = clip;
+                         c.floats[0] = clipped ? 1.0f : 0.0f;
+                       }
+                     });
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,7 @@
+#include "ui/widgets/Empty4Raycast.h"
+
+namespace Kel {
+
+ENG_REGISTER(Empty4Raycast) {}
+
+}  // namespace Kel

@@ -1,0 +1,7 @@
+#include "ui/widgets/GameButton.h"
+
+namespace Kel {
+
+ENG_REGISTER(GameButton) {}
+
+}  // namespace Kel

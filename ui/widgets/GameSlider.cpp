@@ -1,0 +1,7 @@
+#include "ui/widgets/GameSlider.h"
+
+namespace Kel {
+
+ENG_REGISTER(GameSlider) {}
+
+}  // namespace Kel

@@ -1,0 +1,7 @@
+#include "ui/widgets/UpdateInfo.h"
+
+namespace Kel {
+
+ENG_REGISTER(UpdateInfo) {}
+
+}  // namespace Kel
