@@ -179,6 +179,28 @@ TEST_F(BundlesTest, TheManifestBundleStaysOpenUntilTheNextInitialisation) {
   EXPECT_FALSE(Bundles::manifest) << "the manifest closed with its bundle";
 }
 
+TEST_F(BundlesTest, AListingBundleWithoutItsListingIsGivenBackToo) {
+  for (bool background : {false, true}) {
+    SCOPED_TRACE(background ? "background" : "at once");
+    Kel::Assets::ResetForTests();
+    WriteContent({TextBundle("a.qv")});
+    WriteBundle({"manifest.qv", {}, {{"Assets/Bundles/manifest/Other.txt", eng::AssetKind::Text, "?", ""}}});
+    Kel::PathHelper::Init(Kel::EnumI18nType::kDefault);
+    if (background) {
+      bool done = false;
+      Kel::Assets::InitializeAsync([&] { done = true; });
+      ASSERT_TRUE(RunUntil([&] { return done; }));
+    } else {
+      ASSERT_TRUE(Kel::Assets::Initialize());
+    }
+    auto listing = Bundles::Find("manifest.qv");
+    ASSERT_NE(listing, nullptr);
+    EXPECT_EQ(listing->references, 0);
+    Bundles::Update();
+    EXPECT_EQ(Bundles::Find("manifest.qv"), nullptr);
+  }
+}
+
 TEST_F(BundlesTest, AMissingManifestFailsTheInitialisation) {
   ASSERT_FALSE(Init());
   EXPECT_TRUE(console.Contains("bundle manifest not exist."));
