@@ -98,6 +98,7 @@ std::shared_ptr<Bundle> Bundles::LoadInternal(const std::string& assetBundleName
     name = RemapVariantName(assetBundleName);
     // Names come from the manifests and the name table, which arrive with content updates:
     // one may not reach a file outside the bundle folder.
+    if (name.empty()) return nullptr;  // an asset no listing knows; its loader says so
     if (!Manifest::IsPlainRelativeName(name)) {
       eng::Console::Error("Bundles: the bundle name \"" + name + "\" is not a plain relative name; not opened");
       return nullptr;
