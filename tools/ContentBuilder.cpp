@@ -11,6 +11,8 @@
 
 #include "engine/content/AssetBundleManifest.h"
 #include "engine/content/AssetBundleWriter.h"
+#include "engine/content/AssetLoaders.h"
+#include "engine/content/BundleEntry.h"
 #include "engine/content/Hash128.h"
 #include "engine/content/NameMatch.h"
 #include "tools/ConfigDatabaseBuilder.h"
@@ -59,25 +61,91 @@ bool StartsWith(const std::vector<uint8_t>& data, std::string_view magic, size_t
 
 std::string Text(const std::vector<uint8_t>& data) { return std::string(data.begin(), data.end()); }
 
+bool IsNumbers(const json& node, size_t count) {
+  if (!node.is_array() || node.size() != count) return false;
+  for (const json& n : node)
+    if (!n.is_number()) return false;
+  return true;
+}
+
+// The game reads a faulty material property as the shader's default; the build refuses it.
+std::string CheckMaterial(const json& doc) {
+  if (!doc.contains("shader") || !doc["shader"].is_string() || doc["shader"].get<std::string>().empty())
+    return "is a material without a \"shader\" name";
+  if (doc.contains("properties")) {
+    if (!doc["properties"].is_object()) return "is a material whose \"properties\" is not an object";
+    for (const auto& [name, value] : doc["properties"].items()) {
+      const bool texture = value.is_object() && value.contains("$asset") && value["$asset"].is_string();
+      if (!value.is_number() && !IsNumbers(value, 3) && !IsNumbers(value, 4) && !texture)
+        return "is a material whose property " + name + " is not a number, three or four numbers, or {\"$asset\"}";
+    }
+  }
+  if (doc.contains("keywords")) {
+    if (!doc["keywords"].is_array()) return "is a material whose \"keywords\" is not a list";
+    for (const json& k : doc["keywords"])
+      if (!k.is_string()) return "is a material with a keyword that is not text";
+  }
+  if (doc.contains("renderQueue") && !doc["renderQueue"].is_number_integer())
+    return "is a material whose \"renderQueue\" is not a whole number";
+  return {};
+}
+
+// A shader entry names a built-in shader: the bare name, or {"name": "..."}.
+std::string CheckShader(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return "names no shader";
+  if (text[first] == '{') {
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("name") || !doc["name"].is_string() ||
+        doc["name"].get<std::string>().empty())
+      return "is a shader entry that is neither a name nor {\"name\": \"...\"}";
+    return {};
+  }
+  const size_t last = text.find_last_not_of(" \t\r\n");
+  if (text.substr(first, last - first + 1).find_first_of("\r\n") != std::string::npos)
+    return "is a shader entry of more than one line";
+  return {};
+}
+
+// Sounds and meshes go through the game's own loaders, so the build refuses what the game
+// could not read.
+std::string CheckWithLoader(eng::AssetKind kind, const std::vector<uint8_t>& data) {
+  eng::BundleEntry entry;
+  entry.path = "source";
+  entry.kind = kind;
+  entry.data = data.data();
+  entry.size = data.size();
+  std::vector<std::shared_ptr<eng::Object>> objects;
+  std::string error;
+  if (eng::AssetLoaders::Load(entry, objects, error)) return {};
+  if (error.starts_with(entry.path)) error.erase(0, entry.path.size());
+  while (!error.empty() && (error.front() == ':' || error.front() == ' ')) error.erase(0, 1);
+  return "cannot be read: " + error;
+}
+
 // Checks the bytes against their kind; the reason when they do not fit.
 std::string CheckContent(eng::AssetKind kind, const std::vector<uint8_t>& data) {
   switch (kind) {
     case eng::AssetKind::Template:
     case eng::AssetKind::Scene:
     case eng::AssetKind::Material:
-    case eng::AssetKind::Mesh:
-    case eng::AssetKind::Shader: {
+    case eng::AssetKind::Mesh: {
       json doc = json::parse(Text(data), nullptr, false);
       if (doc.is_discarded() || !doc.is_object()) return "is not a JSON object";
       if (kind == eng::AssetKind::Scene && !(doc.contains("roots") && doc["roots"].is_array()))
         return "is a scene without a \"roots\" array";
+      if (kind == eng::AssetKind::Material) return CheckMaterial(doc);
+      if (kind == eng::AssetKind::Mesh) return CheckWithLoader(kind, data);
       return {};
     }
+    case eng::AssetKind::Shader:
+      return CheckShader(Text(data));
     case eng::AssetKind::Texture:
       if (StartsWith(data, "\x89PNG\r\n\x1a\n") || StartsWith(data, "\xff\xd8\xff")) return {};
       return "is neither a PNG nor a JPEG image";
     case eng::AssetKind::Audio:
-      if ((StartsWith(data, "RIFF") && StartsWith(data, "WAVE", 8)) || StartsWith(data, "OggS")) return {};
+      if ((StartsWith(data, "RIFF") && StartsWith(data, "WAVE", 8)) || StartsWith(data, "OggS"))
+        return CheckWithLoader(kind, data);
       return "is neither a WAV nor an OGG sound";
     default:
       return {};

@@ -76,9 +76,8 @@ bool Assets::InitializeBundle() {
     eng::Console::Error("assets manifest not exist.");
     return false;
   }
-  auto text = bundle->LoadAsset<eng::TextAsset>("Manifest.txt");
-  if (!text) return true;
-  manifest.Load(text->text());
+  // The listing is read once; its bundle is given back with or without it.
+  if (auto text = bundle->LoadAsset<eng::TextAsset>("Manifest.txt")) manifest.Load(text->text());
   bundle->Release();
   return true;
 }
@@ -92,10 +91,8 @@ void Assets::InitializeBundleAsync(std::function<void()> onComplete) {
   const std::string fullPath = PathHelper::FullPathForFileName(Utility::GetPlatformName()).FullPath();
   if (fullPath.empty()) eng::Console::Info("Could not load " + Utility::GetPlatformName());
   auto finish = [onComplete = std::move(onComplete)](std::shared_ptr<Bundle> bundle) {
-    if (auto text = bundle->LoadAsset<eng::TextAsset>("Manifest.txt")) {
-      manifest.Load(text->text());
-      bundle->Release();
-    }
+    if (auto text = bundle->LoadAsset<eng::TextAsset>("Manifest.txt")) manifest.Load(text->text());
+    bundle->Release();
     if (onComplete) onComplete();
   };
   if (instance) instance->StartRoutine(Bundles::InitializeAsync(fullPath, std::move(finish)));

@@ -7,6 +7,7 @@
 #include "content/bundles/Bundle.h"
 #include "content/bundles/BundleAsync.h"
 #include "content/bundles/BundleWWW.h"
+#include "content/bundles/Manifest.h"
 #include "core/paths/PathHelper.h"
 #include "core/paths/Utility.h"
 #include "engine/console/Console.h"
@@ -95,6 +96,13 @@ std::shared_ptr<Bundle> Bundles::LoadInternal(const std::string& assetBundleName
   if (!isLoadingAssetBundleManifest) {
     if (!manifest) return nullptr;
     name = RemapVariantName(assetBundleName);
+    // Names come from the manifests and the name table, which arrive with content updates:
+    // one may not reach a file outside the bundle folder.
+    if (name.empty()) return nullptr;  // an asset no listing knows; its loader says so
+    if (!Manifest::IsPlainRelativeName(name)) {
+      eng::Console::Error("Bundles: the bundle name \"" + name + "\" is not a plain relative name; not opened");
+      return nullptr;
+    }
   }
   if (auto open = Find(name)) {
     open->Retain();

@@ -261,8 +261,11 @@ void AssetBundle::Close(bool unloadAllLoadedObjects) {
     registered_ = false;
   }
   std::vector<std::shared_ptr<Object>> objects;
-  for (Slot& slot : slots_)
-    for (auto& o : slot.objects) objects.push_back(std::move(o));
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    // A shader entry only names a shader the registry owns: closing the bundle lets go of it.
+    if (file_ && file_->entry(i).kind == AssetKind::Shader) continue;
+    for (auto& o : slots_[i].objects) objects.push_back(std::move(o));
+  }
   slots_.clear();
   file_.reset();
   if (unloadAllLoadedObjects) {

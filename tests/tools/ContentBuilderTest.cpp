@@ -379,6 +379,23 @@ TEST_F(ContentBuilderTest, ContentErrorsFailTheBuildAndKeepTheOldPackage) {
        {{"bundles/a/x.tpl", R"({"c": {"$asset": "b/y"}})"}, {"bundles/b/y.tpl", R"({"c": {"$asset": "a/x"}})"}},
        "depend on each other"},
       {"bad SQL", {{"config/x.sql", "CREATE TABLE;"}}, "x.sql"},
+      {"sound that does not decode", {{"bundles/a/x.wav", std::string("RIFF\x04\0\0\0WAVE", 12)}}, "cannot be read"},
+      {"material without a shader", {{"bundles/a/x.mat", R"({"properties": {}})"}}, "without a \"shader\""},
+      {"material property of no kind",
+       {{"bundles/a/x.mat", R"({"shader": "Standard", "properties": {"_Color": "red"}})"}}, "property _Color"},
+      {"material queue not a number", {{"bundles/a/x.mat", R"({"shader": "Standard", "renderQueue": "x"})"}},
+       "renderQueue"},
+      {"material texture to nothing",
+       {{"bundles/a/x.mat", R"({"shader": "Standard", "properties": {"_MainTex": {"$asset": "a/none"}}})"}},
+       "names no asset"},
+      {"mesh normals short", {{"bundles/a/x.mesh", R"({"vertices": [[0,0,0],[1,0,0]], "normals": [[0,0,1]]})"}},
+       "\"normals\" has 1 items for 2 vertices"},
+      {"mesh index past its vertices",
+       {{"bundles/a/x.mesh", R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "submeshes": [[0, 1, 3]]})"}},
+       "triangle index"},
+      {"mesh without vertices", {{"bundles/a/x.mesh", R"({"submeshes": []})"}}, "with \"vertices\""},
+      {"shader of two lines", {{"bundles/a/x.shader", "Standard\nUnlit/Color"}}, "more than one line"},
+      {"shader named by nothing", {{"bundles/a/x.shader", R"({"name": 3})"}}, "neither a name nor"},
   };
   Write(package, "old package");
   for (const Case& c : cases) {

@@ -128,6 +128,22 @@ TEST_F(BundlesTest, AMissingFileGivesABundleWithAnErrorThatStaysInTheTable) {
   EXPECT_EQ(a->references, 2);
 }
 
+TEST_F(BundlesTest, BundleNamesThatLeaveTheBundleFolderOpenNothing) {
+  WriteContent({TextBundle("a.qv", {"../secret.qv"})});
+  WriteBundle({"../secret.qv", {}, {{"Assets/Bundles/secret/Key.txt", eng::AssetKind::Text, "key", ""}}});
+  ASSERT_TRUE(std::filesystem::exists(bundleFolder().parent_path() / "secret.qv"));
+  ASSERT_TRUE(Init());
+  auto a = Bundles::Load("a.qv");
+  ASSERT_TRUE(a);
+  EXPECT_TRUE(a->error().empty());
+  EXPECT_TRUE(a->dependencies.empty());
+  EXPECT_EQ(Bundles::Load("../secret.qv"), nullptr);
+  EXPECT_EQ(Bundles::LoadAsync("sub/../../secret.qv"), nullptr);
+  for (eng::AssetBundle* open : eng::AssetBundle::GetAllLoadedAssetBundles())
+    EXPECT_EQ(open->name().find("secret"), std::string::npos) << open->name();
+  EXPECT_TRUE(console.Contains("\"../secret.qv\" is not a plain relative name"));
+}
+
 TEST_F(BundlesTest, BackgroundBundlesAreDoneOnceTheirFileIsOpen) {
   WriteContent({TextBundle("a.qv", {"b.qv"}), TextBundle("b.qv"), TextBundle("ghost.qv")});
   ASSERT_TRUE(Init());
@@ -161,6 +177,28 @@ TEST_F(BundlesTest, TheManifestBundleStaysOpenUntilTheNextInitialisation) {
   Bundles::ClearCahe();
   EXPECT_TRUE(Bundles::bundles().empty());
   EXPECT_FALSE(Bundles::manifest) << "the manifest closed with its bundle";
+}
+
+TEST_F(BundlesTest, AListingBundleWithoutItsListingIsGivenBackToo) {
+  for (bool background : {false, true}) {
+    SCOPED_TRACE(background ? "background" : "at once");
+    Kel::Assets::ResetForTests();
+    WriteContent({TextBundle("a.qv")});
+    WriteBundle({"manifest.qv", {}, {{"Assets/Bundles/manifest/Other.txt", eng::AssetKind::Text, "?", ""}}});
+    Kel::PathHelper::Init(Kel::EnumI18nType::kDefault);
+    if (background) {
+      bool done = false;
+      Kel::Assets::InitializeAsync([&] { done = true; });
+      ASSERT_TRUE(RunUntil([&] { return done; }));
+    } else {
+      ASSERT_TRUE(Kel::Assets::Initialize());
+    }
+    auto listing = Bundles::Find("manifest.qv");
+    ASSERT_NE(listing, nullptr);
+    EXPECT_EQ(listing->references, 0);
+    Bundles::Update();
+    EXPECT_EQ(Bundles::Find("manifest.qv"), nullptr);
+  }
 }
 
 TEST_F(BundlesTest, AMissingManifestFailsTheInitialisation) {

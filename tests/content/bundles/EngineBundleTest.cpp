@@ -213,11 +213,12 @@ TEST_F(EngineBundleTest, ObjectRequestsFinishOnALaterFrame) {
 TEST_F(EngineBundleTest, EachKindLoadsThroughItsRegisteredLoader) {
   eng::AssetBundleWriter w;
   w.AddText("Assets/Bundles/zoo/Fur.mat", AssetKind::Material, "{}");
+  const auto registered = eng::AssetLoaders::Register(AssetKind::Material, nullptr);  // materials have a loader
   auto bundle = AssetBundle::LoadFromMemory(w.Finish());
   EXPECT_FALSE(bundle->LoadAsset("Fur", eng::Object::StaticType()));
   EXPECT_TRUE(console.Contains("no loader is registered for material entries"));
 
-  auto previous = eng::AssetLoaders::Register(AssetKind::Material, [](const eng::BundleEntry& entry, auto& out, auto&) {
+  eng::AssetLoaders::Register(AssetKind::Material, [](const eng::BundleEntry& entry, auto& out, auto&) {
     auto pelt = std::make_shared<Pelt>();
     pelt->SetName(std::string(entry.name()));
     out.push_back(pelt);
@@ -238,7 +239,7 @@ TEST_F(EngineBundleTest, EachKindLoadsThroughItsRegisteredLoader) {
   EXPECT_EQ(fresh->LoadAssetWithSubAssets("Fur", eng::Object::StaticType()).size(), 3u);
   EXPECT_EQ(fresh->LoadAssetWithSubAssets("Fur", Tuft::StaticType()).size(), 2u);
   EXPECT_EQ(fresh->LoadAllAssets(Tuft::StaticType()).size(), 2u);
-  eng::AssetLoaders::Register(AssetKind::Material, previous);
+  eng::AssetLoaders::Register(AssetKind::Material, registered);
 }
 
 TEST_F(EngineBundleTest, ScenesOfOpenBundlesLoadByName) {

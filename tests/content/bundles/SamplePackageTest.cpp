@@ -4,10 +4,20 @@
 #include "content/bundles/Asset.h"
 #include "content/bundles/AssetBundleManager.h"
 #include "content/bundles/Bundles.h"
+#include "content/bundles/SoundAssetsFromBundles.h"
+#include "core/events/MainCtxEvtManager.h"
 #include "core/paths/PathHelper.h"
+#include "core/singleton/SingletonGameObject.h"
+#include "core/sound/SoundMgr.h"
+#include "core/timer/QvTimer.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/AssetBundleManifest.h"
 #include "engine/content/TextAsset.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -77,6 +87,71 @@ TEST_F(SamplePackageTest, TheChineseBannerComesWithTheChineseLanguage) {
   Open(Kel::EnumI18nType::kZh_cn);
   EXPECT_TRUE(Kel::PathHelper::IsLangExist(Kel::EnumI18nType::kZh_cn));
   EXPECT_EQ(Load<eng::TextAsset>("sample", "Banner")->text(), "欢迎\n");
+}
+
+TEST_F(SamplePackageTest, TheSampleMaterialMeshAndShaderLoad) {
+  Open(Kel::EnumI18nType::kDefault);
+  auto* red = Load<eng::Material>("sample", "Red");
+  ASSERT_NE(red, nullptr);
+  EXPECT_EQ(red->shader(), eng::Shader::Find("Standard"));
+  EXPECT_EQ(red->color(), eng::Color(1, 0, 0, 1));
+  EXPECT_EQ(red->mainTexture(), Load<eng::Texture2D>("sample", "Checker"));
+  EXPECT_EQ(red->renderQueue(), 2450);
+  auto* quad = Load<eng::Mesh>("sample", "Quad");
+  ASSERT_NE(quad, nullptr);
+  EXPECT_EQ(quad->vertexCount(), 4);
+  EXPECT_EQ(quad->normals().size(), 4u);
+  EXPECT_EQ(Load<eng::Shader>("sample", "Flat"), eng::Shader::Find("Unlit/Color"));
+}
+
+// The sound manager as the start-up wires it: clips and the effect template from the bundle "Audio".
+class SoundFromBundlesTest : public SamplePackageTest {
+ protected:
+  ~SoundFromBundlesTest() override {
+    Kel::SoundMgr::ResetForTests();
+    Kel::SoundMgr::ResetProviders();
+    Kel::QvTimer::ResetForTests();
+    Kel::SingletonGameObject::ResetForTests();
+    Kel::MainCtxEvtManager::ResetForTests();
+  }
+};
+
+TEST_F(SoundFromBundlesTest, TheSoundManagerPlaysAClipOfTheAudioBundle) {
+  Open(Kel::EnumI18nType::kDefault);
+  Kel::SoundMgr::SetAssets(Kel::SoundAssetsFromBundles());
+  std::vector<eng::Ref<eng::GameObject>> spawned;
+  Kel::SoundMgr::SetEffectPool({[&spawned](eng::GameObject* effectTemplate) {
+                                  auto* copy = eng::GameObject::Instantiate(effectTemplate);
+                                  spawned.emplace_back(copy);
+                                  return copy;
+                                },
+                                [](eng::GameObject* copy) { eng::Object::Destroy(copy); }});
+  Kel::SoundMgr* sound = Kel::SoundMgr::Instance();
+  ASSERT_NE(sound, nullptr);
+  sound->SetSoundEffect(true);
+
+  eng::AudioClip* pop = sound->GetClip("Pop");
+  ASSERT_NE(pop, nullptr);
+  EXPECT_EQ(pop->frequency(), 8000);
+  EXPECT_EQ(pop->samples(), 400);
+
+  eng::GameObject* effect = sound->PlayAudio("Pop", 0.5f, false);
+  ASSERT_NE(effect, nullptr);
+  auto* source = effect->GetComponent<eng::AudioSource>();
+  ASSERT_NE(source, nullptr);
+  EXPECT_FALSE(source->playOnAwake());
+  EXPECT_EQ(source->clip().get(), pop);
+  EXPECT_TRUE(source->isPlaying());
+
+  // Frames run, sweeps pass: the clip the manager caches stays loaded.
+  engine->RunFrames(5, kFrame);
+  EXPECT_EQ(sound->GetClip("Pop"), pop);
+  EXPECT_TRUE(pop->alive());
+
+  // A clip the bundle lacks goes on to the packaged resources without a bundle error.
+  console.Clear();
+  EXPECT_EQ(sound->GetClip("Nothing"), nullptr);
+  EXPECT_FALSE(console.Contains("could not load res"));
 }
 
 }  // namespace

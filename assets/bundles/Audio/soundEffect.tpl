@@ -1,0 +1,4 @@
+{
+  "name": "soundEffect",
+  "components": [{"$type": "AudioSource", "playOnAwake": false}]
+}
