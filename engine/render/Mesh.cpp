@@ -259,6 +259,8 @@ void Mesh::RecalculateTangents() {
     if (s.topology != MeshTopology::Triangles) continue;
     for (size_t t = 0; t + 2 < s.indices.size(); t += 3) {
       const uint32_t a = s.indices[t], b = s.indices[t + 1], c = s.indices[t + 2];
+      // Indices are checked when set; the vertices may have shrunk since.
+      if (a >= n || b >= n || c >= n) continue;
       const Vector3 e1 = vertices_[b] - vertices_[a], e2 = vertices_[c] - vertices_[a];
       const Vector2 d1 = uv_[b] - uv_[a], d2 = uv_[c] - uv_[a];
       const float det = d1.x * d2.y - d2.x * d1.y;

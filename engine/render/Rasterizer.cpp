@@ -466,7 +466,8 @@ void Rasterizer::Impl::FillTriangle(const Tri& t, const float* pl, int tx0, int 
       uint32_t* dst = color.rgba8() + rowBase;
       if (!pass.blend.enabled) {
         StoreOpaque(dst, r, g, b, a, keep, count);
-      } else if (pass.blend.isStandardAlpha() && pass.blend.srcAlpha == BlendFactor::One) {
+      } else if (pass.blend.isStandardAlpha() && pass.blend.srcAlpha == BlendFactor::One &&
+                 pass.blend.dstAlpha == BlendFactor::OneMinusSrcAlpha) {
         constexpr float k = 1.0f / 255.0f;
         for (int i = 0; i < count; ++i) {
           if (!keep[i]) continue;

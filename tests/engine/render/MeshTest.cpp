@@ -49,6 +49,19 @@ TEST(MeshTest, TangentsFollowTheUvDirection) {
   EXPECT_EQ(Vector3(quad->tangents()[0]), Vector3(1, 0, 0));
 }
 
+TEST(MeshTest, TangentsSkipTrianglesThatReachPastFewerVertices) {
+  // Triangles set for three vertices stay when the vertices shrink to two.
+  Mesh m;
+  m.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  ASSERT_TRUE(m.SetTriangles({0, 1, 2}, 0));
+  m.SetVertices({{0, 0, 0}, {1, 0, 0}});
+  m.SetNormals({{0, 0, -1}, {0, 0, -1}});
+  m.SetUVs(0, {{0, 0}, {1, 0}});
+  m.RecalculateTangents();
+  ASSERT_EQ(m.tangents().size(), 2u);
+  EXPECT_EQ(m.tangents()[0], Vector4(1, 0, 0, 1));
+}
+
 TEST(MeshTest, CombineMeshesPlacesPiecesAndKeepsSubMeshes) {
   auto quad = test::RenderScene::Quad(1, 1);
   Mesh combined;

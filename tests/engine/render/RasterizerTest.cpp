@@ -193,6 +193,39 @@ TEST_F(RasterizerTest, ScissorLimitsADraw) {
   EXPECT_EQ(drawn, 100);
 }
 
+TEST_F(RasterizerTest, SeparateAlphaFactorsAreHonouredOnEightBitTargets) {
+  // Colour blends as usual; alpha adds (One, One) instead of the usual over.
+  auto s = std::make_shared<Shader>("Test/SeparateAlpha");
+  ShaderPass p;
+  p.vertex = [](const DrawConstants& c, const VertexInput& in, VertexOutput& out) {
+    out.position = c.modelViewProjection * Vector4(in.position, 1.0f);
+  };
+  p.pixel = [](const DrawConstants&, PixelSpan& s) {
+    for (int i = 0; i < s.count; ++i) {
+      s.r[i] = 1.0f;
+      s.g[i] = s.b[i] = 0.0f;
+      s.a[i] = 0.5f;
+    }
+  };
+  p.blend = {true, BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha, BlendFactor::One, BlendFactor::One};
+  p.cull = CullMode::Off;
+  p.depthWrite = false;
+  s->AddPass(p);
+  auto mat = std::make_shared<Material>(s.get());
+  auto quad = test::RenderScene::Quad(2, 2);
+  DrawList list;
+  list.AddMesh(*quad, 0, Matrix4x4::identity(), mat.get());
+  ASSERT_EQ(list.requests.size(), 1u);
+  Rasterizer raster;
+  raster.Begin({&target->colorBuffer(), nullptr, 0, 0, 64, 64}, true, Color(0, 0, 1, 0.5f), false);
+  raster.Add(list.requests[0].item);
+  raster.Flush();
+  const Color32 c = Pixel(32, 32);
+  EXPECT_NEAR(c.r, 128, 1);
+  EXPECT_NEAR(c.b, 128, 1);
+  EXPECT_EQ(c.a, 255);
+}
+
 TEST_F(RasterizerTest, OneThreadAndAllThreadsDrawTheSamePicture) {
   Camera* cam = scene.AddCamera(nullptr);
   cam->transform()->SetPosition({0, 0, -4});
