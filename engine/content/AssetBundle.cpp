@@ -10,6 +10,8 @@
 #include "engine/content/NameMatch.h"
 #include "engine/content/Resources.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/threads/ThreadPool.h"
 #include "engine/time/Engine.h"
@@ -244,8 +246,16 @@ int AssetBundle::ReleaseUnusedObjects() {
   int released = 0;
   for (Slot& slot : slots_) {
     if (slot.objects.empty()) continue;
-    const bool used = std::any_of(slot.objects.begin(), slot.objects.end(),
-                                  [](const std::shared_ptr<Object>& o) { return o.use_count() > 1; });
+    // The sprites of a sheet hold its texture: those references are the slot's own.
+    auto ownReferences = [&slot](const Object* o) {
+      return std::count_if(slot.objects.begin(), slot.objects.end(), [o](const std::shared_ptr<Object>& other) {
+        const auto* sprite = dynamic_cast<const Sprite*>(other.get());
+        return sprite && sprite->texture() == o;
+      });
+    };
+    const bool used = std::any_of(slot.objects.begin(), slot.objects.end(), [&](const std::shared_ptr<Object>& o) {
+      return o.use_count() > 1 + ownReferences(o.get());
+    });
     if (used) continue;
     for (auto& o : slot.objects) Object::DestroyImmediate(o.get());
     released += static_cast<int>(slot.objects.size());

@@ -12,6 +12,8 @@
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/content/bundles/BundleFixture.h"
@@ -85,6 +87,23 @@ TEST_F(EngineBundleTest, ObjectsAreLoadedOnceAndDestroyedWithTheBundleOrKeptUnti
   EXPECT_TRUE(kept);
   kept.Reset();
   EXPECT_EQ(eng::Resources::UnloadUnusedAssets(), 1) << "released once nothing references it";
+}
+
+TEST_F(EngineBundleTest, ASpriteSheetNobodyUsesIsReleasedThoughItsSpritesHoldTheirTexture) {
+  const std::vector<uint8_t> png = eng::Texture2D(4, 2).EncodeToPNG();
+  eng::AssetBundleWriter w;
+  w.Add("Assets/Bundles/ui/Icons.png", AssetKind::Texture, png,
+        R"({"sprites": [{"name": "star", "rect": [0, 0, 2, 2]}, {"name": "heart", "rect": [2, 0, 2, 2]}]})");
+  auto bundle = AssetBundle::LoadFromMemory(w.Finish());
+  auto star = bundle->LoadAsset<eng::Sprite>("Icons");
+  ASSERT_TRUE(star);
+  EXPECT_EQ(eng::Resources::UnloadUnusedAssets(), 0) << "a sprite of the sheet is in use";
+  EXPECT_TRUE(star);
+  star.Reset();
+  EXPECT_EQ(eng::Resources::UnloadUnusedAssets(), 3) << "the texture and both sprites";
+  auto texture = bundle->LoadAsset<eng::Texture2D>("Icons");
+  ASSERT_TRUE(texture) << "loaded again on the next ask";
+  EXPECT_EQ(eng::Resources::UnloadUnusedAssets(), 0) << "the texture is in use";
 }
 
 TEST_F(EngineBundleTest, FilesOpenAtTheirOffsetAndCheckTheirChecksum) {
