@@ -16,7 +16,7 @@
 #include "engine/content/Hash128.h"
 #include "engine/content/NameMatch.h"
 #include "tools/ConfigDatabaseBuilder.h"
-#include "tools/Md5.h"
+#include "content/update/Md5.h"
 
 namespace Kel {
 namespace fs = std::filesystem;

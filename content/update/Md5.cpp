@@ -95,14 +95,22 @@ std::array<uint8_t, 16> Md5::Finish() {
   return digest;
 }
 
-std::string Md5::FinishHex() {
+std::string Md5::FinishHex() { return Hex(Finish()); }
+
+std::string Md5::Hex(const std::array<uint8_t, 16>& digest) {
   static const char* kHex = "0123456789abcdef";
   std::string text;
-  for (uint8_t byte : Finish()) {
+  for (uint8_t byte : digest) {
     text += kHex[byte >> 4];
     text += kHex[byte & 15];
   }
   return text;
+}
+
+std::array<uint8_t, 16> Md5::Of(const void* data, size_t size) {
+  Md5 md5;
+  md5.Update(data, size);
+  return md5.Finish();
 }
 
 std::string Md5::OfBytes(const void* data, size_t size) {

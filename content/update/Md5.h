@@ -6,7 +6,8 @@
 
 namespace Kel {
 
-// MD5 of a byte stream (RFC 1321), for checking downloaded content against its manifest.
+// MD5 of a byte stream (RFC 1321): downloaded content against its manifest, and the
+// content builder's hashes.
 class Md5 {
  public:
   Md5();
@@ -15,6 +16,8 @@ class Md5 {
   // Lower-case hexadecimal digest.
   std::string FinishHex();
 
+  static std::array<uint8_t, 16> Of(const void* data, size_t size);
+  static std::string Hex(const std::array<uint8_t, 16>& digest);
   static std::string OfBytes(const void* data, size_t size);
   // Empty text when the file cannot be read.
   static std::string OfFile(const std::string& path);

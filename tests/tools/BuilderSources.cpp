@@ -2,4 +2,3 @@
 // compile them in here.
 #include "tools/ConfigDatabaseBuilder.cpp"  // NOLINT(bugprone-suspicious-include)
 #include "tools/ContentBuilder.cpp"         // NOLINT(bugprone-suspicious-include)
-#include "tools/Md5.cpp"                    // NOLINT(bugprone-suspicious-include)

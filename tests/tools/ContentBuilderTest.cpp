@@ -31,7 +31,7 @@
 #include "engine/scene/TemplateLoader.h"
 #include "engine/time/Engine.h"
 #include "tools/ContentBuilder.h"
-#include "tools/Md5.h"
+#include "content/update/Md5.h"
 
 namespace tools_test {
 namespace {
