@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/console/Console.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RasterWorkers.h"
 
@@ -205,6 +206,12 @@ void Rasterizer::Add(const DrawItem& item) {
   if (!item.pass || !item.pass->drawable() || !item.positions || item.vertexCount <= 0 || !item.indices ||
       item.indexCount < 3)
     return;
+  // Vertex outputs, spans and planes hold kMaxVaryings values each.
+  if (item.pass->varyingCount < 0 || item.pass->varyingCount > kMaxVaryings) {
+    Console::Error("Rasterizer: pass '" + item.pass->name + "' asks for " + std::to_string(item.pass->varyingCount) +
+                   " varyings, at most " + std::to_string(kMaxVaryings) + " are kept; draw skipped");
+    return;
+  }
   impl_->draws.push_back(item);
 }
 
