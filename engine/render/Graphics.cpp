@@ -75,6 +75,14 @@ void RunImagePass(const ShaderPass& pass, const Material* material, Texture* sou
   c.source = source;
   c.sourceSampler = TextureSampler::For(source, material ? material->GetTextureScaleOffset("_MainTex")
                                                          : Vector4(1, 1, 0, 0));
+  // Rows are written in parallel while the kernel samples anywhere in the source: a pass
+  // onto its own source reads a copy, as the image was before the pass.
+  PixelBuffer before;
+  if (c.sourceSampler.pixels == &out) {
+    before = out;
+    c.sourceSampler.pixels = &before;
+    c.sourceSampler.rgba8 = before.isRGBA8() ? before.rgba8() : nullptr;
+  }
   c.destination = &out;
   c.width = out.width();
   c.height = out.height();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/console/Console.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RasterWorkers.h"
 
@@ -205,6 +206,12 @@ void Rasterizer::Add(const DrawItem& item) {
   if (!item.pass || !item.pass->drawable() || !item.positions || item.vertexCount <= 0 || !item.indices ||
       item.indexCount < 3)
     return;
+  // Vertex outputs, spans and planes hold kMaxVaryings values each.
+  if (item.pass->varyingCount < 0 || item.pass->varyingCount > kMaxVaryings) {
+    Console::Error("Rasterizer: pass '" + item.pass->name + "' asks for " + std::to_string(item.pass->varyingCount) +
+                   " varyings, at most " + std::to_string(kMaxVaryings) + " are kept; draw skipped");
+    return;
+  }
   impl_->draws.push_back(item);
 }
 
@@ -235,6 +242,9 @@ void Rasterizer::Impl::SetUpTriangle(const VertexOutput* a, const VertexOutput* 
     const Vector4& p = v[i]->position;
     iw[i] = 1.0 / double(p.w);
     const double nx = double(p.x) * iw[i], ny = double(p.y) * iw[i], nz = double(p.z) * iw[i];
+    // NaN slips past the outcodes (and an infinite corner clips to NaN); casting it to the
+    // fixed-point grid is undefined and gives garbage edges.
+    if (!std::isfinite(nx) || !std::isfinite(ny) || !std::isfinite(nz)) return;
     X[i] = int64_t(std::floor((double(tg.x0) + (nx * 0.5 + 0.5) * vw) * kSub + 0.5));
     Y[i] = int64_t(std::floor((double(tg.y0) + (ny * 0.5 + 0.5) * vh) * kSub + 0.5));
     sx[i] = double(X[i]) / kSub;

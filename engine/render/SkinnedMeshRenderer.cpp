@@ -141,7 +141,12 @@ void SkinnedMeshRenderer::CollectDraws(const Camera&, DrawList& list) {
   std::vector<Vector3> p, nrm;
   Deform(p, nrm);
   const bool skinned = !bones_.empty() && mesh->boneWeights().size() == p.size();
-  if (deformed_->version() == 0 || deformed_->vertexCount() != mesh->vertexCount()) deformed_->CopyFrom(*mesh);
+  // Triangles, uv and colours come from the copy: take it again whenever the mesh changes.
+  if (deformedFrom_.raw() != mesh || deformedFromVersion_ != mesh->version()) {
+    deformed_->CopyFrom(*mesh);
+    deformedFrom_ = sharedMesh_;
+    deformedFromVersion_ = mesh->version();
+  }
   deformed_->mutableVertices() = std::move(p);
   deformed_->mutableNormals() = std::move(nrm);
   deformed_->MarkModified();

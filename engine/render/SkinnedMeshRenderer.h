@@ -50,6 +50,9 @@ class SkinnedMeshRenderer : public Renderer {
   std::vector<float> weights_;
   bool updateWhenOffscreen_ = false;
   std::shared_ptr<Mesh> deformed_;
+  // The mesh and its version the deformed copy was taken from.
+  Ref<Mesh> deformedFrom_;
+  uint64_t deformedFromVersion_ = 0;
 };
 
 }  // namespace eng

@@ -77,6 +77,22 @@ TEST_F(BlitTest, CopyScalesToTheDestination) {
   EXPECT_EQ(Color32(dst->pixels().GetPixel(4, 6)), Color32(0, 0, 255, 255));
 }
 
+TEST_F(BlitTest, ShiftedCopyOntoItselfReadsTheImageAsItWas) {
+  // A grey ramp up the rows, moved up by a quarter of the height onto itself.
+  auto rt = std::make_shared<RenderTexture>(4, 64, 0);
+  rt->SetFilterMode(FilterMode::Point);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 4; ++x) rt->colorBuffer().SetPixel(x, y, Color(float(y) / 63.0f, 0, 0, 1));
+  const std::vector<Color> before = [&] {
+    std::vector<Color> rows;
+    for (int y = 0; y < 64; ++y) rows.push_back(rt->pixels().GetPixel(0, y));
+    return rows;
+  }();
+  Graphics::Blit(rt.get(), rt.get(), Vector2(1, 1), Vector2(0, -0.25f));
+  for (int y = 0; y < 64; ++y)
+    EXPECT_EQ(Color32(rt->pixels().GetPixel(1, y)), Color32(before[size_t(std::max(0, y - 16))])) << y;
+}
+
 TEST_F(BlitTest, DrawPassesBlitThroughAFullScreenQuad) {
   auto unlit = std::make_shared<Material>(Shader::Find("Unlit/Texture"));
   unlit->SetColor(Color(1, 0.5f, 1, 1));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/console/Console.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -134,6 +135,30 @@ TEST(SkinnedMeshTest, BlendShapesAndBonesMoveTheVertices) {
   skin->SetBones({boneGo->transform()});
   skin->BakeMesh(baked);
   EXPECT_EQ(baked.vertices()[2], Vector3(0, 2, 3));
+}
+
+TEST(SkinnedMeshTest, DrawsFollowChangesToTheSharedMeshBesideItsVertices) {
+  test::RenderScene scene;
+  Camera* cam = scene.AddCamera(nullptr);
+  auto mesh = std::make_shared<Mesh>();
+  mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+  mesh->SetTriangles({0, 2, 1}, 0);
+  auto* skin = GameObject::Create("Skin")->AddComponent<SkinnedMeshRenderer>();
+  skin->SetSharedMesh(mesh.get());
+  const auto indexCount = [&] {
+    DrawList list;
+    skin->CollectDraws(*cam, list);
+    return list.requests.empty() ? 0 : list.requests[0].item.indexCount;
+  };
+  EXPECT_EQ(indexCount(), 3);
+  // Same vertex count, new triangles; then another mesh of the same size.
+  mesh->SetTriangles({0, 2, 1, 1, 2, 3}, 0);
+  EXPECT_EQ(indexCount(), 6);
+  auto other = std::make_shared<Mesh>();
+  other->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+  other->SetTriangles({1, 2, 3}, 0);
+  skin->SetSharedMesh(other.get());
+  EXPECT_EQ(indexCount(), 3);
 }
 
 }  // namespace

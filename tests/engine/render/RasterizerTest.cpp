@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/console/Console.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RasterWorkers.h"
@@ -224,6 +225,52 @@ TEST_F(RasterizerTest, SeparateAlphaFactorsAreHonouredOnEightBitTargets) {
   EXPECT_NEAR(c.r, 128, 1);
   EXPECT_NEAR(c.b, 128, 1);
   EXPECT_EQ(c.a, 255);
+}
+
+TEST_F(RasterizerTest, TrianglesWithNonFiniteVerticesDrawNothing) {
+  auto shader = AdditiveShader();
+  const uint32_t indices[3] = {0, 1, 2};
+  const float nan = std::nanf(""), inf = INFINITY;
+  const Vector3 bad[] = {{nan, 0.5f, 0}, {inf, 0.5f, 0}, {-inf, 0.5f, 0}, {0, nan, 0}, {0, 0.5f, nan}};
+  for (const Vector3& corner : bad) {
+    const Vector3 positions[3] = {{-0.5f, -0.5f, 0}, corner, {0.5f, -0.5f, 0}};
+    DrawItem item;
+    item.pass = shader->pass(0);
+    item.positions = positions;
+    item.vertexCount = 3;
+    item.indices = indices;
+    item.indexCount = 3;
+    Rasterizer raster;
+    raster.Begin({&target->colorBuffer(), nullptr, 0, 0, 64, 64}, true, Color::black(), false);
+    raster.Add(item);
+    raster.Flush();
+    EXPECT_EQ(raster.stats().trianglesSetUp, 0) << corner.x << "," << corner.y << "," << corner.z;
+    int drawn = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) drawn += Pixel(x, y).r != 0;
+    EXPECT_EQ(drawn, 0) << corner.x << "," << corner.y << "," << corner.z;
+  }
+}
+
+TEST_F(RasterizerTest, PassesWithMoreVaryingsThanKeptAreRefused) {
+  ConsoleCapture cap;
+  ShaderPass pass = *AdditiveShader()->pass(0);
+  pass.varyingCount = kMaxVaryings + 1;
+  const Vector3 positions[3] = {{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}};
+  const uint32_t indices[3] = {0, 1, 2};
+  DrawItem item;
+  item.pass = &pass;
+  item.positions = positions;
+  item.vertexCount = 3;
+  item.indices = indices;
+  item.indexCount = 3;
+  Rasterizer raster;
+  raster.Begin({&target->colorBuffer(), nullptr, 0, 0, 64, 64}, true, Color::black(), false);
+  raster.Add(item);
+  raster.Flush();
+  EXPECT_EQ(raster.stats().draws, 0);
+  EXPECT_TRUE(cap.Contains("varyings"));
+  EXPECT_EQ(Pixel(32, 20), Color32(0, 0, 0, 255));
 }
 
 TEST_F(RasterizerTest, OneThreadAndAllThreadsDrawTheSamePicture) {
