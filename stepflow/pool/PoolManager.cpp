@@ -22,11 +22,12 @@ eng::Ref<eng::GameObject> PoolManager::InstantiatePrefab(const eng::Ref<eng::Gam
 void PoolManager::WarmPool(eng::GameObject* prefab, int size) {
   if (!prefab || m_prefabLookup.count(prefab)) return;
   const eng::Ref<eng::GameObject> source(prefab);
-  const eng::Ref<PoolManager> self(this);
+  // The pool lives in this manager's map, so a plain pointer back cannot dangle; a Ref
+  // would make the manager own itself and never be freed.
   m_prefabLookup[prefab] = std::make_shared<Pool>(
-      [self, source] {
-        if (!self) return eng::Ref<eng::GameObject>();
-        eng::Ref<eng::GameObject> copy = self->InstantiatePrefab(source);
+      [this, source] {
+        if (!alive()) return eng::Ref<eng::GameObject>();
+        eng::Ref<eng::GameObject> copy = InstantiatePrefab(source);
         if (copy) copy->SetActive(false);
         return copy;
       },
