@@ -33,11 +33,11 @@ std::string Grouped(const std::string& digits) {
 }
 
 // Formats a number by a standard format text; false when the format is not one we know.
-bool FormatNumber(const LogPart& value, std::string_view spec, std::string& out) {
-  if (spec.empty() || value.kind() == LogPart::Kind::Text) return false;
-  const char letter = spec.front();
+bool FormatNumber(const LogPart& value, std::string_view formatSpec, std::string& out) {
+  if (formatSpec.empty() || value.kind() == LogPart::Kind::Text) return false;
+  const char letter = formatSpec.front();
   int precision = -1;
-  if (spec.size() > 1 && !ParseInt(spec.substr(1), precision)) return false;
+  if (formatSpec.size() > 1 && !ParseInt(formatSpec.substr(1), precision)) return false;
   if (precision > 64) return false;
   char buffer[128];
   switch (letter) {
@@ -103,7 +103,7 @@ void AppendCompositeFormat(std::string& out, std::string_view format, std::span<
     const std::string_view item = format.substr(i + 1, close - i - 1);
     const size_t colon = item.find(':');
     std::string_view head = item.substr(0, colon);
-    const std::string_view spec = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
+    const std::string_view formatSpec = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
     int alignment = 0;
     const size_t comma = head.find(',');
     bool ok = true;
@@ -120,7 +120,7 @@ void AppendCompositeFormat(std::string& out, std::string_view format, std::span<
     }
     std::string formatted;
     std::string_view text = values[index].text();
-    if (FormatNumber(values[index], spec, formatted)) text = formatted;
+    if (FormatNumber(values[index], formatSpec, formatted)) text = formatted;
     const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
     if (alignment > 0 && text.size() < width) out.append(width - text.size(), ' ');
     out.append(text);
