@@ -18,4 +18,6 @@ void Button::OnPointerClick(PointerEventData& eventData) {
 
 void Button::OnSubmit(BaseEventData&) { Press(); }
 
+void Button::OnDestroy() { onClick_.RemoveAllListeners(); }
+
 }  // namespace eng

@@ -14,6 +14,9 @@ class Button : public Selectable, public IPointerClickHandler, public ISubmitHan
   void OnPointerClick(PointerEventData& eventData) override;
   void OnSubmit(BaseEventData& eventData) override;
 
+  // Listeners often hold their owner; dropping them lets a closed page be freed.
+  void OnDestroy() override;
+
  private:
   void Press();
   UIEvent<> onClick_;

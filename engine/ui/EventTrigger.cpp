@@ -39,4 +39,6 @@ void EventTrigger::OnDeselect(BaseEventData& d) { Execute(EventTriggerType::Dese
 void EventTrigger::OnSubmit(BaseEventData& d) { Execute(EventTriggerType::Submit, d); }
 void EventTrigger::OnCancel(BaseEventData& d) { Execute(EventTriggerType::Cancel, d); }
 
+void EventTrigger::OnDestroy() { triggers_.clear(); }
+
 }  // namespace eng

@@ -78,6 +78,9 @@ class EventTrigger : public Behaviour,
  protected:
   void Execute(EventTriggerType type, BaseEventData& eventData);
 
+  // Listeners often hold their owner; dropping them lets a closed page be freed.
+  void OnDestroy() override;
+
  private:
   std::vector<Entry> triggers_;
 };

@@ -270,4 +270,6 @@ RectTransform* ScrollRect::viewport() const { return viewport_.get(); }
 void ScrollRect::SetContent(RectTransform* r) { content_ = Ref<RectTransform>(r); }
 void ScrollRect::SetViewport(RectTransform* r) { viewport_ = Ref<RectTransform>(r); }
 
+void ScrollRect::OnDestroy() { onValueChanged_.RemoveAllListeners(); }
+
 }  // namespace eng

@@ -64,6 +64,9 @@ class ScrollRect : public Behaviour,
 
   static void DescribeFields(TypeBuilder<ScrollRect>& b);
 
+  // Listeners often hold their owner; dropping them lets a closed page be freed.
+  void OnDestroy() override;
+
  private:
   RectTransform* viewRect() const;
   void UpdateBounds() const;

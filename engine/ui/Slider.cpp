@@ -143,4 +143,6 @@ RectTransform* Slider::fillRect() const { return fillRect_.get(); }
 
 RectTransform* Slider::handleRect() const { return handleRect_.get(); }
 
+void Slider::OnDestroy() { onValueChanged_.RemoveAllListeners(); }
+
 }  // namespace eng

@@ -43,6 +43,9 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
 
   static void DescribeFields(TypeBuilder<Slider>& b);
 
+  // Listeners often hold their owner; dropping them lets a closed page be freed.
+  void OnDestroy() override;
+
  private:
   void Set(float v, bool notify);
   float ClampValue(float v) const;

@@ -76,4 +76,6 @@ Graphic* Toggle::graphic() const { return graphic_.get(); }
 
 ToggleGroup* Toggle::group() const { return group_.get(); }
 
+void Toggle::OnDestroy() { onValueChanged_.RemoveAllListeners(); }
+
 }  // namespace eng

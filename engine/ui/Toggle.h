@@ -31,6 +31,9 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
 
   static void DescribeFields(TypeBuilder<Toggle>& b);
 
+  // Listeners often hold their owner; dropping them lets a closed page be freed.
+  void OnDestroy() override;
+
  private:
   friend class ToggleGroup;
   void Set(bool on, bool notify);
