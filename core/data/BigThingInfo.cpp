@@ -49,23 +49,10 @@ BigThingInfo& BigThingInfo::Multihing(BigThingInfo& thingInfo, int32_t cnt) {
 }
 
 std::vector<BigThingInfo> BigThingInfo::ToThings(const std::string& str) {
-  std::vector<BigThingInfo> things;
-  for (std::string_view part : ThingText::Split(str, "#")) {
-    BigThingInfo thing;
-    if (!TryParse(std::string(part), thing)) {
-      Log::Error("BigThingInfo: not a thing text: " + str);
-      return {};
-    }
-    if (thing.type_ != 0) things.push_back(std::move(thing));
-  }
-  return things;
+  return ThingText::ParseList<BigThingInfo>(str, "BigThingInfo");
 }
 
-std::string BigThingInfo::ToString(const std::vector<BigThingInfo>& things) {
-  std::string s;
-  for (size_t i = 0; i < things.size(); ++i) s += (i ? "#" : "") + things[i].ToString();
-  return s;
-}
+std::string BigThingInfo::ToString(const std::vector<BigThingInfo>& things) { return ThingText::JoinList(things); }
 
 std::vector<BigThingInfo> BigThingInfo::Merge(const std::vector<BigThingInfo>& things) {
   std::vector<BigThingInfo> merged;

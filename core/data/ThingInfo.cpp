@@ -51,23 +51,10 @@ ThingInfo& ThingInfo::Multihing(ThingInfo& thingInfo, int32_t cnt) {
 }
 
 std::vector<ThingInfo> ThingInfo::ToThings(const std::string& str) {
-  std::vector<ThingInfo> things;
-  for (std::string_view part : ThingText::Split(str, "#")) {
-    ThingInfo thing;
-    if (!TryParse(std::string(part), thing)) {
-      Log::Error("ThingInfo: not a thing text: " + str);
-      return {};
-    }
-    if (thing.type_ != 0) things.push_back(std::move(thing));
-  }
-  return things;
+  return ThingText::ParseList<ThingInfo>(str, "ThingInfo");
 }
 
-std::string ThingInfo::ToString(const std::vector<ThingInfo>& things) {
-  std::string s;
-  for (size_t i = 0; i < things.size(); ++i) s += (i ? "#" : "") + things[i].ToString();
-  return s;
-}
+std::string ThingInfo::ToString(const std::vector<ThingInfo>& things) { return ThingText::JoinList(things); }
 
 std::vector<ThingInfo> ThingInfo::Merge(const std::vector<ThingInfo>& things) {
   std::vector<ThingInfo> merged;
