@@ -235,7 +235,9 @@ void ParticleSystem::EmitSpan(float from, float to, float agedAfter) {
   }
   for (const ParticleBurst& b : bursts_) {
     const float interval = std::max(b.interval, kMinBurstInterval);
-    for (int k = 0; b.cycles <= 0 || k < b.cycles; ++k) {
+    // From the repeat just before the span, so a long cycle does not walk all the earlier ones.
+    const int first = from > b.time ? int(std::min((from - b.time) / interval, 2e9f)) : 0;
+    for (int k = std::max(0, first - 1); b.cycles <= 0 || k < b.cycles; ++k) {
       const float at = b.time + interval * float(k);
       if (at >= cycle || at >= to) break;
       if (at < from) continue;
