@@ -121,7 +121,7 @@ void UpdateBaseMediator::DonwloadCntProcess(const std::any& payload) {
   if (slash == std::string::npos || !ParseFloat(std::string_view(*text).substr(0, slash), done) ||
       !ParseFloat(std::string_view(*text).substr(slash + 1), total) || total <= 0) {
     // Not "done/total" with a total above 0: nothing to show for it.
-    Log::Warn("UpdateBaseMediator: download progress ignored:", text ? *text : std::string("(not a text)"));
+    Log::Warn("UpdateBaseMediator: download progress ignored: " + (text ? *text : std::string("(not a text)")));
     return;
   }
   ShowProgress(done / total * DIV);
