@@ -16,7 +16,9 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/threads/ThreadPool.h"
 #include "engine/time/Engine.h"
+#include "engine/audio/AudioClip.h"
 #include "pkg/tween/Tweens.h"
+#include "stepflow/interaction/ScreenshotManager.h"
 #include "stepflow/pool/PoolManager.h"
 #include "ui/facade/AppFacade.h"
 #include "ui/view/UIRoot2d.h"
@@ -79,6 +81,9 @@ void MonoIniter::InstallSoundSources() {
   };
   pool.release = [](eng::GameObject* instance) { PoolManager::Instance()->ReleaseObject(instance); };
   SoundMgr::SetEffectPool(std::move(pool));
+  ScreenshotManager::SetShutterPlayer([](eng::Object* clip) {
+    if (auto* sound = dynamic_cast<eng::AudioClip*>(clip)) SoundMgr::Instance()->PlayAudio(sound, 1, false);
+  });
 }
 
 void MonoIniter::OpenConfigDatabase() { DataSqlite::Init(PathHelper::FullPathForFileName(CONFIG_DB).FullPath()); }

@@ -48,7 +48,8 @@ class MonoIniter : public SingletonMonoBehaviorAutoCreateNoDestroy<MonoIniter> {
 
  private:
   void InitABMgr();
-  // The sound manager's clips, effect template and effect pool come from the bundles and pools.
+  // The sound manager's clips, effect template and effect pool come from the bundles and
+  // pools; the screenshot shutter plays through it.
   static void InstallSoundSources();
   static void OpenConfigDatabase();
   // The preferences on disk match memory, so a process killed right after a pause or quit

@@ -21,6 +21,8 @@
 #include "core/sound/SoundMgr.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/audio/AudioSource.h"
+#include "stepflow/interaction/ScreenshotManager.h"
 #include "stepflow/pool/PoolManager.h"
 #include "tests/core/app/StartUpFixture.h"
 #include "ui/facade/AppFacade.h"
@@ -84,6 +86,14 @@ TEST_F(StartUpTest, TheRoadBringsEveryServiceUpInOrderAndEntersTheStartScene) {
   eng::GameObject* effect = sound->PlayAudio("Pop", 1, false);
   ASSERT_NE(effect, nullptr);
   EXPECT_TRUE(Kel::PoolManager::Instance()->IsSpawned(effect));
+  // The screenshot's shutter sounds through it too.
+  sound->ClearSoundEffect();
+  auto* shooter = eng::GameObject::Create("shooter")->AddComponent<Kel::ScreenshotManager>();
+  shooter->takeshotSound = eng::Ref<eng::Object>(sound->GetClip("Pop"));
+  ASSERT_TRUE(shooter->takeshotSound);
+  shooter->Capture();
+  ASSERT_EQ(sound->soundEffects().size(), 1u);
+  EXPECT_EQ(sound->soundEffects()[0]->GetComponent<eng::AudioSource>()->clip(), sound->GetClip("Pop"));
 }
 
 TEST_F(StartUpTest, WithoutANetworkTheRoadStillReachesTheStartScene) {
