@@ -93,7 +93,7 @@ TEST_F(StartUpTest, TheRoadBringsEveryServiceUpInOrderAndEntersTheStartScene) {
   ASSERT_TRUE(shooter->takeshotSound);
   shooter->Capture();
   ASSERT_EQ(sound->soundEffects().size(), 1u);
-  EXPECT_EQ(sound->soundEffects()[0]->GetComponent<eng::AudioSource>()->clip(), sound->GetClip("Pop"));
+  EXPECT_EQ(sound->soundEffects()[0]->GetComponent<eng::AudioSource>()->clip().get(), sound->GetClip("Pop"));
 }
 
 TEST_F(StartUpTest, WithoutANetworkTheRoadStillReachesTheStartScene) {
