@@ -17,7 +17,7 @@ void UpdateVersionClearPrefs::Awake() {
   if (stored != version) {
     prefs.DeleteAll();
     prefs.SetString(KEY_VERSION, version);
-    // Saved at once: a run that ends without quitting must not wipe again what it wrote.
+    // Saved at once, so that the wipe and the new version reach the disk together.
     prefs.Save();
   }
   Log::RUO(CompositeFormat("Check Version: {0} -> {1}", {stored, version}));
