@@ -4,6 +4,7 @@
 #include "engine/console/Console.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 
 namespace Kel {
@@ -12,9 +13,24 @@ ENG_REGISTER(QvGrey) {
   b.Field("greyMats", &QvGrey::greyMats).Field("_isGrey", &QvGrey::_isGrey).Field("_editorCnt", &QvGrey::_editorCnt);
 }
 
+namespace {
+
+// Active below `root` by their own flags: at wake-up the subtree's activity in the
+// hierarchy may not be brought up to date yet.
+bool ActiveUnder(const eng::GameObject* go, const eng::GameObject* root) {
+  for (const eng::Transform* t = go->transform(); t; t = t->parent()) {
+    if (!t->gameObject()->activeSelf()) return false;
+    if (t->gameObject() == root) return true;
+  }
+  return true;
+}
+
+}  // namespace
+
 void QvGrey::Awake() {
   m_img.clear();
-  for (eng::Image* image : gameObject()->GetComponentsInChildren<eng::Image>(false)) m_img.emplace_back(image);
+  for (eng::Image* image : gameObject()->GetComponentsInChildren<eng::Image>(true))
+    if (image->gameObject() == gameObject() || ActiveUnder(image->gameObject(), gameObject())) m_img.emplace_back(image);
   if (!greyMats) {
     ShaderMgr* shaders = ShaderMgr::Instance();
     eng::Shader* shader = shaders ? shaders->FindShader(kGreyShader) : nullptr;
