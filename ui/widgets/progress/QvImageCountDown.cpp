@@ -20,7 +20,7 @@ void QvImageCountDown::Awake() {
     m_a = 1.0f / static_cast<float>(seconds);
   } else {
     m_a = 0;
-    Log::Error("QvImageCountDown: seconds is ", seconds, "; the circle will not drain");
+    Log::Error("QvImageCountDown: seconds is " + std::to_string(seconds) + "; the circle will not drain");
   }
   m_text = GetComponent<eng::Text>();
 }

@@ -1,5 +1,7 @@
 #include "ui/widgets/tabs/QvFrameImg.h"
 
+#include <string>
+
 #include "core/log/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
@@ -17,7 +19,7 @@ ENG_REGISTER(QvFrameImg) {
 
 bool QvFrameImg::HasSprites(const char* what) const {
   if (!sprites.empty()) return true;
-  Log::Error("QvFrameImg.", what, ": ", gameObject()->name(), " has no sprites");
+  Log::Error(std::string("QvFrameImg.") + what + ": " + gameObject()->name() + " has no sprites");
   return false;
 }
 
@@ -48,7 +50,8 @@ void QvFrameImg::DrawAnimation() {
   if (!img) img = GetComponent<eng::Image>();
   if (m_curIndex < 0 || m_curIndex >= static_cast<int>(sprites.size())) {
     // The list changed under a running animation: stop rather than read past its end.
-    Log::Error("QvFrameImg: frame ", m_curIndex, " of ", static_cast<int>(sprites.size()), " sprites; stopped");
+    Log::Error("QvFrameImg: frame " + std::to_string(m_curIndex) + " of " + std::to_string(sprites.size()) +
+               " sprites; stopped");
     m_isPlaying = false;
     m_curIndex = 0;
     return;

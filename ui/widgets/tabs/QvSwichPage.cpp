@@ -1,5 +1,7 @@
 #include "ui/widgets/tabs/QvSwichPage.h"
 
+#include <string>
+
 #include "core/log/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -31,7 +33,7 @@ void QvSwichPage::SetPageBtnOrder(eng::Button* curBtn) {
 
 void QvSwichPage::SetPageBtnByIndex(int index) {
   if (index < 0 || index >= static_cast<int>(PageButtonTab.size())) {
-    Log::Error("QvSwichPage.SetPageBtnByIndex: no page button at ", index);
+    Log::Error("QvSwichPage.SetPageBtnByIndex: no page button at " + std::to_string(index));
     return;
   }
   SetPageBtnOrder(PageButtonTab[index].get());

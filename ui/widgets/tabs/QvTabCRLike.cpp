@@ -1,5 +1,7 @@
 #include "ui/widgets/tabs/QvTabCRLike.h"
 
+#include <string>
+
 #include "core/log/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -43,7 +45,8 @@ void QvTabCRLike::Init(int selectIndex) {
       if (QvTabCRLike* tabs = self.get()) tabs->OnClick(static_cast<int>(i));
     });
   if (!ButtonAt(selectIndex))
-    Log::Error("QvTabCRLike.Init: no tab button at ", selectIndex, " of ", static_cast<int>(buttons.size()));
+    Log::Error("QvTabCRLike.Init: no tab button at " + std::to_string(selectIndex) + " of " +
+               std::to_string(buttons.size()));
   Select(selectIndex);
   m_preIndex = curSelectIndex = selectIndex;
 }

@@ -1,5 +1,7 @@
 #include "ui/widgets/tabs/QvTabListCtrl.h"
 
+#include <string>
+
 #include "core/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -14,8 +16,8 @@ ENG_REGISTER(QvTabListCtrl) {
 
 void QvTabListCtrl::Init() {
   if (tabBtnList.size() != selectTabList.size()) {
-    Log::Error("QvTabListCtrl.Init: ", static_cast<int>(tabBtnList.size()), " buttons but ",
-               static_cast<int>(selectTabList.size()), " tabs; nothing is bound");
+    Log::Error("QvTabListCtrl.Init: " + std::to_string(tabBtnList.size()) + " buttons but " +
+               std::to_string(selectTabList.size()) + " tabs; nothing is bound");
     return;
   }
   eng::Ref<QvTabListCtrl> self(this);
