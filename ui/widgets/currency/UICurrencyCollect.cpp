@@ -11,6 +11,7 @@
 #include "engine/time/Engine.h"
 #include "pkg/tween/TransformTweens.h"
 #include "pkg/tween/Tweens.h"
+#include "ui/widgets/UIPlacement.h"
 
 namespace Kel {
 
@@ -162,6 +163,7 @@ eng::Transform* UICurrencyCollect::CreateCurrencyObj() {
   eng::GameObject* coin = eng::GameObject::Instantiate(source->gameObject(), holder, false);
   if (!coin) return nullptr;
   coin->SetActive(true);
+  UIPlacement::Settle(coin);
   coin->transform()->SetLocalScale(eng::Vector3::one());
   coin->transform()->SetPosition(holder->position());
   return coin->transform();

@@ -7,6 +7,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "ui/widgets/UIPlacement.h"
 
 namespace Kel {
 
@@ -28,6 +29,7 @@ void QvDragable::OnBeginDrag(eng::PointerEventData& d) {
   if (!copy) return;
   m_tmpCopyItem = copy;
   copy->transform()->SetParent(container.get(), false);
+  UIPlacement::Settle(copy);
   GameObjectExtention::AddMissingComponent<eng::CanvasGroup>(copy)->SetBlocksRaycasts(false);
   m_copyRt = eng::RectTransform::Of(copy);
   if (beginHandler) beginHandler(copy);

@@ -9,6 +9,7 @@
 #include "pkg/tween/TransformTweens.h"
 #include "pkg/tween/Tweens.h"
 #include "ui/widgets/progress/QvProgressBar.h"
+#include "ui/widgets/UIPlacement.h"
 
 namespace Kel {
 
@@ -73,6 +74,7 @@ eng::Routine QvDynamicNodeProg::PlaceNodes(std::vector<float> nodeValues, bool i
       const eng::Vector3 end = GetNodeOffset(nodeValues[i]);
       eng::GameObject* node = eng::GameObject::Instantiate(prefab->gameObject(), fill->transform(), false);
       if (node) {
+        UIPlacement::Settle(node);
         const eng::Vector3 fillWorld = fill->transform()->position();
         node->transform()->SetRotation(eng::Quaternion::identity());
         node->transform()->SetPosition({end.x - ScreenWidth(), fillWorld.y, fillWorld.z});

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "pkg/tween/PropertyTweens.h"
+#include "ui/widgets/UIPlacement.h"
 
 namespace Kel {
 
@@ -60,6 +61,7 @@ void QvTabCRLike::OnClick(int index) {
   eng::Button* clicked = ButtonAt(index);
   if (fx && clicked) {
     fx->transform()->SetParent(clicked->transform(), false);
+    UIPlacement::Settle(fx);
     fx->transform()->SetLocalScale(eng::Vector3::one());
     fx->transform()->SetLocalPosition(eng::Vector3::zero());
   }

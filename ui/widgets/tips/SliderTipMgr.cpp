@@ -10,6 +10,7 @@
 #include "pkg/tween/Tweens.h"
 #include "stepflow/pool/PoolManager.h"
 #include "ui/widgets/tips/TipText.h"
+#include "ui/widgets/UIPlacement.h"
 
 namespace Kel {
 
@@ -97,6 +98,7 @@ void SliderTipMgr::SetObjParent(eng::GameObject* myObj) {
   if (!myObj) return;
   eng::Transform* t = myObj->transform();
   t->SetParent(root.get(), false);
+  UIPlacement::Settle(myObj);
   t->SetLocalRotation(eng::Quaternion::identity());
   t->SetLocalScale(eng::Vector3::one());
 }

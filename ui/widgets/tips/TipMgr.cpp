@@ -11,6 +11,7 @@
 #include "pkg/tween/Tweens.h"
 #include "stepflow/pool/PoolManager.h"
 #include "ui/widgets/tips/TipText.h"
+#include "ui/widgets/UIPlacement.h"
 
 namespace Kel {
 
@@ -70,7 +71,9 @@ void TipMgr::SetObjParent(eng::GameObject* myObj) {
   eng::Transform* t = myObj->transform();
   if (eng::Transform* parent = root.get()) {
     t->SetParent(parent, false);
-    if (const eng::GameObject* prefab = preObj.get()) {
+    UIPlacement::Settle(myObj);
+    if (eng::GameObject* prefab = preObj.get()) {
+      UIPlacement::Settle(prefab);
       const eng::Transform* source = prefab->transform();
       t->SetLocalPosition(source->localPosition());
       t->SetLocalRotation(source->localRotation());
