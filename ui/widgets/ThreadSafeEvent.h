@@ -1,43 +1,54 @@
 #pragma once
 #include <mutex>
+#include <vector>
 
-#include "ui/widgets/EventDelegate.h"
+#include "core/events/BusCallback.h"
 
 namespace Kel {
 
-// An EventDelegate that other threads may subscribe to and unsubscribe from while the main
-// thread raises it: the list is copied under a lock and called outside it.
+// A multicast callback field, like EventDelegate, that other threads may subscribe to and
+// unsubscribe from while the main thread raises it: the list is copied under a lock and
+// called outside it. Removal takes out the last occurrence with the same identity.
 template <class... Args>
 class ThreadSafeEvent {
  public:
-  using Callback = typename EventDelegate<Args...>::Callback;
+  using Callback = BusCallback<Args...>;
+
+  ThreadSafeEvent() = default;
+  ThreadSafeEvent(const ThreadSafeEvent&) = delete;
+  ThreadSafeEvent& operator=(const ThreadSafeEvent&) = delete;
 
   ThreadSafeEvent& operator+=(Callback c) {
+    if (c.empty()) return *this;
     std::lock_guard lock(mutex_);
-    delegate_ += std::move(c);
+    callbacks_.push_back(std::move(c));
     return *this;
   }
   ThreadSafeEvent& operator-=(const Callback& c) {
     std::lock_guard lock(mutex_);
-    delegate_ -= c;
+    for (auto it = callbacks_.rbegin(); it != callbacks_.rend(); ++it)
+      if (*it == c) {
+        callbacks_.erase(std::next(it).base());
+        break;
+      }
     return *this;
   }
   explicit operator bool() const {
     std::lock_guard lock(mutex_);
-    return static_cast<bool>(delegate_);
+    return !callbacks_.empty();
   }
   void operator()(Args... args) const {
-    EventDelegate<Args...> snapshot;
+    std::vector<Callback> snapshot;
     {
       std::lock_guard lock(mutex_);
-      snapshot = delegate_;
+      snapshot = callbacks_;
     }
-    snapshot(args...);
+    for (const Callback& c : snapshot) c(args...);
   }
 
  private:
   mutable std::mutex mutex_;
-  EventDelegate<Args...> delegate_;
+  std::vector<Callback> callbacks_;
 };
 
 }  // namespace Kel

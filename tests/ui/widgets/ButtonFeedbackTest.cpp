@@ -225,7 +225,7 @@ TEST_F(ButtonFeedbackTest, AudioPlaysItsClipOnClickOnlyWhileEnabled) {
   Tap(375, 667);
   const auto& effects = Kel::SoundMgr::Instance()->soundEffects();
   ASSERT_EQ(effects.size(), 1u);
-  EXPECT_EQ(effects[0]->GetComponent<eng::AudioSource>()->clip(), clip.get());
+  EXPECT_EQ(effects[0]->GetComponent<eng::AudioSource>()->clip().get(), clip.get());
   audio->SetEnabled(false);
   Tap(375, 667);
   EXPECT_EQ(effects.size(), 1u);

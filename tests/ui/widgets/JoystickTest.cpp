@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "tests/ui/widgets/WidgetFixture.h"
@@ -103,6 +105,26 @@ TEST_F(JoystickTest, AKnobHeldStillCreepsBackAndStopsAtItsRest) {
   Seconds(1.5);
   EXPECT_EQ(Knob(stick), eng::Vector2(0, 0)) << "not past the rest to the other side";
   Release();
+}
+
+TEST_F(JoystickTest, OtherThreadsMaySubscribeWhileTheStickReports) {
+  QvJoystick* stick = Stick(JoystickDir::Both);
+  std::atomic<int> calls = 0;
+  std::atomic<bool> stop = false;
+  std::thread other([&] {
+    while (!stop) {
+      Kel::ThreadSafeEvent<eng::Vector2>::Callback c(stick, [&](eng::Vector2) { ++calls; });
+      stick->OnJoyStickTouchMove += c;
+      stick->OnJoyStickTouchMove -= c;
+    }
+  });
+  Press(375, 300);
+  DragTo(675, 300);
+  Frames(200);
+  stop = true;
+  other.join();
+  Release();
+  EXPECT_GE(moves.size(), 200u) << "the main subscriber kept every report";
 }
 
 }  // namespace
