@@ -27,6 +27,7 @@ struct ContentBuildOptions {
 //                                             AssetBundles/<P>/buildInfo.json: name table
 //                                             AssetBundles/<P>/assets/bundleediting/ext/<lang>/
 //   config/*.sql                              Settings/config.db
+//   player/settings.json, player/<scene>.scene Player/...: the build's settings and scenes
 //   resources/**                              resources.bundle (the built-in store)
 //                                             meta.json: path, MD5, size of every file
 // Kinds come from extensions: .tpl template, .scene scene, .png/.jpg texture (sprites in a
@@ -79,6 +80,7 @@ class ContentBuilder {
   void CheckCycles();
   void WriteBundles();
   void WriteConfig();
+  void ReadPlayer();
   void WriteMeta();
   bool WriteZip();
 
