@@ -42,7 +42,7 @@ std::optional<eng::AssetKind> KindOf(const std::string& extension) {
       {".ogg", eng::AssetKind::Audio},    {".mat", eng::AssetKind::Material},  {".mesh", eng::AssetKind::Mesh},
       {".shader", eng::AssetKind::Shader}, {".txt", eng::AssetKind::Text},     {".json", eng::AssetKind::Text},
       {".csv", eng::AssetKind::Text},     {".xml", eng::AssetKind::Text},      {".lua", eng::AssetKind::Text},
-      {".bytes", eng::AssetKind::Binary},
+      {".bytes", eng::AssetKind::Binary}, {".so", eng::AssetKind::Binary},
   };
   auto it = kinds.find(eng::LowerAscii(extension));
   if (it == kinds.end()) return std::nullopt;
@@ -225,6 +225,7 @@ bool ContentBuilder::Collect() {
   ScanBundles();
   if (fs::is_directory(options_.assetsFolder / "resources", ec))
     ScanFolder(options_.assetsFolder / "resources", "resources", "Assets/Resources", true);
+  PackCodeModules();
   AddSheetKeys();
   FindDependencies();
   if (errors_.empty()) CheckCycles();
