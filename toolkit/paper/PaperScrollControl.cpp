@@ -52,6 +52,7 @@ Vector3 UnitOrZero(const Vector3& v, float& length) {
 struct Line {
   Vector3 start, end, axis, shift;
   float radius = 0.01f;
+  eng::Quaternion quarterOn, quarterBack;  // a quarter turn about the axis, each way
 
   Vector3 ToLine(const Vector3& p) const { return p - (start + axis * Vector3::Dot(p - start, axis)); }
   bool Moves(const Vector3& d) const { return (end.z - start.z) * d.x - (end.x - start.x) * d.z > 0; }
@@ -69,7 +70,7 @@ Vector3 Tear(const Line& line, const Vector3& p, float thickness, float tearAngl
   const float theta = (dist - excess) * eng::Mathf::Rad2Deg / line.radius;
   const Vector3 bent = Rot(theta, line.axis, line.shift + q - n * excess) - line.shift;
   const Vector3 normal = Rot(2 * theta, line.axis, Vector3::up());
-  const Vector3 tangent = Rot(-90, line.axis, normal);
+  const Vector3 tangent = line.quarterBack * normal;
   return bent + normal * (thickness * u) + tangent * excess;
 }
 
@@ -78,7 +79,7 @@ Vector3 Roll(const Line& line, const Vector3& p, float thickness, float shrink) 
   const Vector3 e = line.ToLine(p);
   float w = 0;
   const Vector3 n = UnitOrZero(e, w);
-  const Vector3 side = Rot(90, line.axis, n);
+  const Vector3 side = line.quarterOn * n;
   float turn = 0, centre = 0;
   float half = line.radius * eng::Mathf::PI, chord = 2 * line.radius;
   while (half >= 0.01f && half <= w) {
@@ -156,6 +157,8 @@ void PaperScrollControl::Rebuild() {
   float length = 0;
   line.axis = UnitOrZero(line.end - line.start, length);
   line.shift = line.ToLine(Vector3::zero());
+  line.quarterOn = eng::Quaternion::AngleAxis(90, line.axis);
+  line.quarterBack = eng::Quaternion::AngleAxis(-90, line.axis);
   line.radius = std::max(Evaluate(radiusCurve, progress), 0.01f);
 
   eng::Transform* root = transform();
