@@ -216,6 +216,21 @@ TEST(PathFinderTest, EqualCostsAlwaysGiveTheSamePath) {
   EXPECT_EQ(again, first);
 }
 
+TEST(PathFinderTest, TheNextSearchSeesTheGridChange) {
+  Map map = Parse({"S.#..", "..#..", "..#.T"});
+  PathFinder finder;
+  std::vector<Cell> path;
+  EXPECT_FALSE(finder.FindPath(map.grid, map.source, map.target, path));
+  map.grid.Set(2, 2, 3);  // an item cleared from the wall
+  ASSERT_TRUE(finder.FindPath(map.grid, map.source, map.target, path));
+  ExpectWalkable(map.grid, path, map.source, map.target);
+  map.grid.Set(2, 2, 0);  // built over again
+  EXPECT_FALSE(finder.FindPath(map.grid, map.source, map.target, path));
+  map.grid.Fill(1);
+  ASSERT_TRUE(finder.FindPath(map.grid, map.source, map.target, path));
+  EXPECT_NEAR(PathFinder::PathCost(path), 2 + 2 * kSqrt2, 1e-9);
+}
+
 TEST(PathFinderTest, FourDirectionsTakeOnlyStraightSteps) {
   Map map = Parse({"S...", ".##.", "...T"});
   PathFinder finder;
