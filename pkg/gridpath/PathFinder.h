@@ -69,7 +69,7 @@ class PathFinder {
   std::vector<int> parent_;
   std::vector<int> heapPos_;  // place in heap_, -1 once closed
   std::vector<uint32_t> seen_;
-  std::vector<Open> heap_;  // the open cells, a binary heap by Before
+  std::vector<Open> heap_;  // the open cells, a four-ary heap by Before
   int heapSize_ = 0;
   uint32_t search_ = 0;
   int expanded_ = 0;
