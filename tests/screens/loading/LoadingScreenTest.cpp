@@ -51,11 +51,13 @@ TEST_F(LoadingScreenTest, TheBarMovesOnItsOwnByTime) {
   LoadingMediator::OpenLoading();
   EXPECT_FLOAT_EQ(fill(), 0.1f);
   Step(1.5);
-  EXPECT_GT(fill(), 0.1f);
-  EXPECT_LT(fill(), 0.5f);
+  const float halfway = fill();
+  EXPECT_GT(halfway, 0.1f);
+  EXPECT_LT(halfway, 0.56f) << "three quarters of the way at half time (the default ease)";
   Step(1.55);
   EXPECT_GE(fill(), 0.5f);
   EXPECT_LE(fill(), 0.7f);
+  EXPECT_GT(fill(), halfway);
   const float first = fill();
   Step(2.0);
   EXPECT_GE(fill(), 0.85f);

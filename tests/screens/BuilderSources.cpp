@@ -1,0 +1,4 @@
+// The content builder belongs to the toys-content program, not to a library; these tests
+// build small packages of their own with it.
+#include "tools/ConfigDatabaseBuilder.cpp"  // NOLINT(bugprone-suspicious-include)
+#include "tools/ContentBuilder.cpp"         // NOLINT(bugprone-suspicious-include)
