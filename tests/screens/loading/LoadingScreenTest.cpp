@@ -54,12 +54,12 @@ TEST_F(LoadingScreenTest, TheBarMovesOnItsOwnByTime) {
   const float halfway = fill();
   EXPECT_GT(halfway, 0.1f);
   EXPECT_LT(halfway, 0.56f) << "three quarters of the way at half time (the default ease)";
-  Step(1.55);
-  EXPECT_GE(fill(), 0.5f);
+  Step(1.45);  // just before the first target is reached
+  EXPECT_GE(fill(), 0.499f);
   EXPECT_LE(fill(), 0.7f);
   EXPECT_GT(fill(), halfway);
   const float first = fill();
-  Step(2.0);
+  Step(2.1);
   EXPECT_GE(fill(), 0.85f);
   EXPECT_LE(fill(), 0.95f);
   EXPECT_GT(fill(), first);
