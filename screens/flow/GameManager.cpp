@@ -7,6 +7,7 @@
 #include "core/events/GameCtxEvtManager.h"
 #include "core/log/Log.h"
 #include "core/sound/SoundMgr.h"
+#include "core/vibration/ShakeMgr.h"
 #include "engine/scene/SceneManager.h"
 #include "paint/haptics/GameShakeMgr.h"
 #include "ui/page/UIManager.h"
@@ -54,8 +55,9 @@ void GameManager::UpdateLocalPreference(const std::any& data) {
     sound->SetBackgroundEffect(preference.bgSound > 0);
     sound->SetSoundEffect(preference.fxSound > 0);
   }
-  // The game vibrates through its presets only: the player's switch must reach them too.
-  if (GameShakeMgr* shake = GameShakeMgr::Instance()) shake->ToggleHaptics(preference.viberate);
+  if (ShakeMgr* shake = ShakeMgr::Instance()) shake->isShake = preference.viberate;
+  // The game's own vibrations are presets: the player's switch must reach them too.
+  if (GameShakeMgr* presets = GameShakeMgr::Instance()) presets->ToggleHaptics(preference.viberate);
 }
 
 void GameManager::TryNext(const std::any&) {

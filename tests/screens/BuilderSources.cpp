@@ -2,3 +2,5 @@
 // build small packages of their own with it.
 #include "tools/ConfigDatabaseBuilder.cpp"  // NOLINT(bugprone-suspicious-include)
 #include "tools/ContentBuilder.cpp"         // NOLINT(bugprone-suspicious-include)
+#include "tools/CodeModulePacker.cpp"       // NOLINT(bugprone-suspicious-include)
+#include "tools/ContentBuilderModules.cpp"  // NOLINT(bugprone-suspicious-include)

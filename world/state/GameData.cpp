@@ -8,8 +8,8 @@
 #include "core/events/CrossCtxEvtManager.h"
 #include "core/events/GameCtxEvtManager.h"
 #include "core/sound/SoundMgr.h"
+#include "core/utils/GameUtil.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/random/Random.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
 #include "screens/analytics/AnalysisManager.h"
@@ -29,15 +29,6 @@ int AskLevelRandomType() {
   GameSdkCenter* center = GameSdkCenter::Instance();
   AnalysisManager* analysis = center ? center->analysisMgr.get() : nullptr;
   return analysis ? analysis->ToggleLevelRandom(false) : 1;
-}
-
-// A level index in 1..max other than the last one; 1 when there is no choice.
-int RandomLevelIndex(int last, int max) {
-  if (max < 2) return 1;
-  eng::Random& random = eng::Engine::Current().random();
-  int index = last;
-  while (index == last) index = random.Range(1, max + 1);
-  return index;
 }
 
 std::string Mark(int itemId) { return std::to_string(itemId) + "|"; }
@@ -108,7 +99,7 @@ int GameData::GetConfigId(bool next) {
       Prefs().SetInt("roundFlag", 1);
     }
     if (next) {
-      m_configId = RandomLevelIndex(m_configId, max);
+      m_configId = GameUtil::RandomLevelNum(m_configId, max);
       Prefs().SetInt("levelId", m_configId);
     }
   }

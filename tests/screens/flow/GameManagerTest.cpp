@@ -4,6 +4,7 @@
 #include "core/data/BaseGameData.h"
 #include "core/events/GameCtxEvtManager.h"
 #include "core/sound/SoundMgr.h"
+#include "core/vibration/ShakeMgr.h"
 #include "engine/audio/AudioSource.h"
 #include "pkg/haptics/Haptics.h"
 #include "screens/flow/GameManager.h"
@@ -131,6 +132,7 @@ TEST_F(GameManagerTest, PreferencesSwitchMusicEffectsAndVibration) {
   EXPECT_FALSE(sound->musicChannel()->mute());
   EXPECT_TRUE(sound->effectsOn());
   EXPECT_TRUE(pkg::haptics::Haptics::enabled());
+  EXPECT_TRUE(ShakeMgr::Instance()->isShake);
 
   auto preference = data.GetLocalPreference();
   preference->bgSound = 0;
@@ -141,12 +143,14 @@ TEST_F(GameManagerTest, PreferencesSwitchMusicEffectsAndVibration) {
   preference->viberate = false;
   data.SaveLocalPreference(preference);
   EXPECT_FALSE(sound->effectsOn());
+  EXPECT_FALSE(ShakeMgr::Instance()->isShake);
   EXPECT_FALSE(pkg::haptics::Haptics::enabled()) << "the game's vibrations follow the switch";
   preference->bgSound = 0.5;
   preference->viberate = true;
   data.SaveLocalPreference(preference);
   EXPECT_FALSE(sound->musicChannel()->mute());
   EXPECT_TRUE(pkg::haptics::Haptics::enabled());
+  EXPECT_TRUE(ShakeMgr::Instance()->isShake);
 }
 
 TEST_F(GameManagerTest, ARemovedManagerHearsNothing) {
