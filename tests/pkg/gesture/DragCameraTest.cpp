@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/TemplateLoader.h"
 #include "engine/time/Time.h"
 #include "pkg/gesture/DragCamera.h"
 #include "pkg/gesture/ScreenDepth.h"
@@ -245,6 +246,32 @@ TEST_F(DragCameraTest, ASwitchedOffCameraForgetsWhatWasLeft) {
   drag->SetEnabled(true);
   Frames(5);
   EXPECT_TRUE(Near(At(), at)) << "no glide of an old drag when it is switched on again";
+}
+
+TEST_F(GestureFixture, ADragCameraLoadsFromATemplate) {
+  const char* rig = R"({
+    "name": "Rig",
+    "components": [{"$type": "DragCamera", "Sensitivity": 2, "Damping": 8, "Inertia": 0.25,
+                    "Use": {"filter": 1, "ignoreStartedOverGui": false, "requiredFingerCount": 1},
+                    "ScreenDepth": {"conversion": 3, "distance": 1.5,
+                                    "camera": {"$ref": "Eye", "component": "Camera"}}}],
+    "children": [{"name": "Eye", "components": [{"$type": "Camera"}]}]
+  })";
+  auto tpl = eng::TemplateLoader::Load(rig, "rig");
+  ASSERT_TRUE(tpl);
+  eng::GameObject* live = eng::GameObject::Instantiate(tpl.get());
+  auto* drag = live->GetComponent<DragCamera>();
+  ASSERT_TRUE(drag);
+  EXPECT_EQ(drag->sensitivity, 2);
+  EXPECT_EQ(drag->damping, 8);
+  EXPECT_EQ(drag->inertia, 0.25f);
+  EXPECT_EQ(drag->use.filter, FingerFilter::Filter::ManuallyAddedFingers);
+  EXPECT_FALSE(drag->use.ignoreStartedOverGui);
+  EXPECT_EQ(drag->use.requiredFingerCount, 1);
+  EXPECT_EQ(drag->screenDepth.conversion, Conversion::HeightIntersection);
+  EXPECT_EQ(drag->screenDepth.distance, 1.5f);
+  EXPECT_EQ(drag->screenDepth.camera.get(), live->transform()->Find("Eye")->gameObject()->GetComponent<eng::Camera>())
+      << "the copy's own camera";
 }
 
 }  // namespace
