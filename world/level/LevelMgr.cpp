@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/time/Engine.h"
+#include "pkg/savefile/SaveFiles.h"
 #include "engine/time/Time.h"
 #include "world/actors/BuildingMgr.h"
 #include "world/players/PlayerMgr.h"
@@ -32,14 +32,15 @@ void LevelMgr::OnApplicationQuit() { SaveData(); }
 
 void LevelMgr::SaveData() {
   m_curTime = 0;
+  pkg::savefile::SaveFile::Batch batch(pkg::savefile::SaveFiles::Default());
   if (PlayerMgr* players = PlayerMgr::Instance()) players->Save();
   if (BuildingMgr* buildings = BuildingMgr::Instance()) buildings->Save();
   if (PlotAreaMgr* plots = PlotAreaMgr::Instance()) plots->Save();
 }
 
-double LevelMgr::GetCurTime() {
-  const auto now = eng::Engine::HasCurrent() ? eng::Time::UtcNow() : std::chrono::system_clock::now();
-  return static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count());
+double LevelMgr::GetCurTime() const {
+  const auto since = eng::Time::UtcNow().time_since_epoch();
+  return static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
 }  // namespace Kel

@@ -12,13 +12,14 @@ class LevelMgr : public SingletonMonoBehavior<LevelMgr> {
  public:
   bool isShowStatelog = false;  // the workers log their state changes
   float saveTimeSpace = 15;     // seconds between saves
+  float m_curTime = 0;
+  EGameSceneState m_curSceneState = EGameSceneState::KReadyDiy;
 
   EGameSceneState CurSceneState() const { return m_curSceneState; }
-  void SetSceneState(EGameSceneState state) { m_curSceneState = state; }
   // Saves the workers, the buildings and the plots.
   void SaveData();
   // Milliseconds since the Unix epoch, UTC: the clock of the idle world's work.
-  static double GetCurTime();
+  double GetCurTime() const;
 
   void Start() override;
   void Update() override;
@@ -26,10 +27,6 @@ class LevelMgr : public SingletonMonoBehavior<LevelMgr> {
   void OnApplicationQuit() override;
 
   static void DescribeFields(eng::TypeBuilder<LevelMgr>& b);
-
- private:
-  float m_curTime = 0;
-  EGameSceneState m_curSceneState = EGameSceneState::KReadyDiy;
 };
 
 }  // namespace Kel

@@ -1,7 +1,10 @@
 #include "world/plots/AreaItem.h"
 
+#include <chrono>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
 #include "world/actors/IBuilding.h"
 #include "world/level/LevelMgr.h"
@@ -25,7 +28,11 @@ void AreaItem::DescribeFields(eng::TypeBuilder<AreaItem>& b) {
       .Field("awardTips", &AreaItem::awardTips);
 }
 
-double AreaItem::Now() { return LevelMgr::GetCurTime() / 1000.0; }
+double AreaItem::Now() {
+  if (const LevelMgr* level = LevelMgr::Instance()) return level->GetCurTime() / 1000.0;
+  const auto since = eng::Time::UtcNow().time_since_epoch();  // the same clock without a controller
+  return std::chrono::duration<double>(since).count();
+}
 
 IBuilding* AreaItem::Building() const { return m_buildingAlive ? m_building : nullptr; }
 
