@@ -20,11 +20,12 @@ namespace {
 
 using json = nlohmann::json;
 
-// A number a float holds: content never means infinity, and a cast would make one.
+// A number a float holds: content never means infinity, and a cast would make one. (JSON
+// text has no NaN; one set in code passes, for the fields to hold in range themselves.)
 bool ReadFloat(const json& v, float& out) {
   if (!v.is_number()) return false;
   const double value = v.get<double>();
-  if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return false;
+  if (std::isinf(value) || std::fabs(value) > FLT_MAX) return false;
   out = static_cast<float>(value);
   return true;
 }
@@ -162,7 +163,7 @@ bool FieldSerializer::ReadValue(const json& v, void* p, const ValueType& type, c
       return true;
     case FieldKind::Double:
       if (!v.is_number()) return mismatch();
-      if (!std::isfinite(v.get<double>())) {
+      if (std::isinf(v.get<double>())) {
         error = "the number " + v.dump() + " is outside the double range";
         return false;
       }

@@ -67,7 +67,7 @@ class Builder {
     for (size_t i = 0; i < n; ++i) {
       if (!(*it)[i].is_number()) return Fail(where, std::string(key) + " must hold numbers");
       const double value = (*it)[i].get<double>();
-      if (!std::isfinite(value) || std::fabs(value) > FLT_MAX)
+      if (std::isinf(value) || std::fabs(value) > FLT_MAX)
         return Fail(where, std::string(key) + " holds a number outside the float range");
       out[i] = static_cast<float>(value);
     }
