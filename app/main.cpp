@@ -6,6 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "app/SdlWindow.h"
+#include "app/StartupChecks.h"
 #include "engine/console/Console.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
   if (!options->dataDir.empty()) engineOptions.persistentDataPath = options->dataDir;
   eng::Engine engine(engineOptions);
   if (!options->packagePath.empty()) engine.platform().SetPackagePath(options->packagePath);
+  if (std::string problem; !StartupChecks::Run(engine.platform(), !options->packagePath.empty(), problem)) {
+    std::fprintf(stderr, "toys: %s\n", problem.c_str());
+    return 1;
+  }
   Boot(engine);
 
   std::unique_ptr<SdlWindow> window = windowed ? SdlWindow::Open(engine) : nullptr;
