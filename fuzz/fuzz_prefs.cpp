@@ -5,6 +5,7 @@
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::SharedEngine();  // for its quiet log
   const std::filesystem::path file = fuzz::FreshScratch() / "prefs.json";
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   eng::Prefs prefs(file.string());
