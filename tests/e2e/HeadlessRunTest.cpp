@@ -84,12 +84,12 @@ TEST_F(HeadlessRunTest, ABadPackageOrDataFolderEndsTheRunWithAReason) {
 TEST_F(HeadlessRunTest, LeftoversOfInterruptedWritesAreClearedAtStart) {
   const char* leftovers[] = {"prefs.json.tmp4", "res/pack.bundle.unzipping", "Settings/config.db.copying"};
   for (const char* name : leftovers) WriteFile(data / name, "half");
-  WriteFile(data / "prefs.json", R"({"int": {"curLv": 3}})");
+  WriteFile(data / "res/pack.bundle", "whole");
   WriteFile(data / "res/big.bundle.download", "resumable");
   RunResult run = RunToys("--frames 1 --data " + data.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   for (const char* name : leftovers) EXPECT_FALSE(std::filesystem::exists(data / name)) << name;
-  EXPECT_EQ(ReadFile(data / "prefs.json"), R"({"int": {"curLv": 3}})");
+  EXPECT_EQ(ReadFile(data / "res/pack.bundle"), "whole");
   EXPECT_TRUE(std::filesystem::exists(data / "res/big.bundle.download"));
 }
 
