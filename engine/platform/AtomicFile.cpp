@@ -112,11 +112,18 @@ bool AtomicFile::Commit(const fs::path& temporary, const fs::path& path, std::st
 bool AtomicFile::IsStaleTemporaryName(std::string_view name) {
   for (std::string_view suffix : {".unzipping", ".copying"})
     if (name.size() > suffix.size() && name.ends_with(suffix)) return true;
-  // ".tmp" followed by digits only (none for the single-writer form).
-  size_t end = name.size();
-  while (end > 0 && name[end - 1] >= '0' && name[end - 1] <= '9') --end;
-  const std::string_view stem = name.substr(0, end);
-  return stem.size() > 4 && stem.ends_with(".tmp");
+  // ".tmp" then digits (or nothing), or the save files' ".tmp-<pid>-<n>".
+  auto digits = [](std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const size_t at = name.rfind(".tmp");
+  if (at == std::string_view::npos || at == 0) return false;
+  std::string_view rest = name.substr(at + 4);
+  if (rest.empty() || digits(rest)) return true;
+  if (rest.front() != '-') return false;
+  rest.remove_prefix(1);
+  const size_t dash = rest.find('-');
+  return dash != std::string_view::npos && digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
 }
 
 int AtomicFile::ClearStale(const fs::path& folder) {

@@ -28,7 +28,8 @@ class AtomicFile {
   static bool SyncFolder(const std::filesystem::path& folder);
 
   // Removes what interrupted writes leave behind anywhere under `folder`: "*.tmp",
-  // "*.tmp<n>", "*.unzipping" and "*.copying". Resumable downloads ("*.download") stay.
+  // "*.tmp<n>", the save files' "*.tmp-<pid>-<n>", "*.unzipping" and "*.copying".
+  // Resumable downloads ("*.download") stay.
   // Answers how many files went. Call it at start, before anything writes.
   static int ClearStale(const std::filesystem::path& folder);
   static bool IsStaleTemporaryName(std::string_view fileName);

@@ -51,13 +51,14 @@ TEST(AtomicFileTest, CommitMovesAStreamedTemporaryIntoPlace) {
 TEST(AtomicFileTest, ClearStaleRemovesOnlyTheKnownLeftovers) {
   TestFolder folder;
   fs::create_directories(folder / "res/sub");
-  const char* stale[] = {"prefs.json.tmp", "prefs.json.tmp17", "res/a.bundle.unzipping", "res/sub/config.db.copying",
-                         "res/x.tmp3"};
+  const char* stale[] = {"prefs.json.tmp",       "prefs.json.tmp17", "res/a.bundle.unzipping", "res/sub/config.db.copying",
+                         "res/x.tmp3",           "save.json.tmp-4242-7"};
   const char* kept[] = {"prefs.json", "res/big.bundle.download", "res/tmp", "res/.tmp", "res/a.tmpx",
-                        "res/notes.tmp.txt", "prefs.json.damaged", "res/.unzipping"};
+                        "res/notes.tmp.txt", "prefs.json.damaged", "res/.unzipping", "a.tmp-", "b.tmp-1--2",
+                        "c.tmp1-2"};
   for (const char* name : stale) TestFolder::WriteText(folder / name, "x");
   for (const char* name : kept) TestFolder::WriteText(folder / name, "x");
-  EXPECT_EQ(AtomicFile::ClearStale(folder.path()), 5);
+  EXPECT_EQ(AtomicFile::ClearStale(folder.path()), 6);
   for (const char* name : stale) EXPECT_FALSE(fs::exists(folder / name)) << name;
   for (const char* name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
   EXPECT_EQ(AtomicFile::ClearStale(folder / "absent"), 0);
