@@ -36,7 +36,7 @@ int ColorCounter::Classify(uint32_t texel) const {
   const float t[4] = {float(texel & 0xFF) * k, float((texel >> 8) & 0xFF) * k, float((texel >> 16) & 0xFF) * k,
                       float(texel >> 24) * k};
   int best = -1;
-  const float reach = tolerance_ * tolerance_;
+  const float reach = tolerance_ * tolerance_ + 1e-6f;  // a texel right at the tolerance counts
   float bestDistance = 0.0f;
   for (size_t i = 0; i < colors_.size(); ++i) {
     const eng::Color& c = colors_[i];

@@ -9,8 +9,9 @@
 namespace pkg::texpaint {
 namespace {
 
-// Half a texel beyond a triangle's edges: seams between UV islands stay covered.
-constexpr float kSeamMargin = 0.5f;
+// A texel whose centre lies within one texel outside a triangle still feeds bilinear reads
+// inside it, so it is painted too: seams between UV islands show no bare rim.
+constexpr float kSeamMargin = 1.0f;
 
 void Write(uint32_t* texels, uint32_t index, const Brush& brush, float weight, std::vector<TexelChange>* changes) {
   const uint32_t before = texels[index];

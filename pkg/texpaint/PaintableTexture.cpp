@@ -152,6 +152,10 @@ void PaintableTexture::AddListener(TextureListener* listener) {
 
 void PaintableTexture::RemoveListener(TextureListener* listener) { std::erase(listeners_, listener); }
 
+void PaintableTexture::Awake() {
+  if (!paintable()) gameObject()->AddComponent<Paintable>();
+}
+
 void PaintableTexture::Start() { Current(); }
 
 void PaintableTexture::OnDestroy() {

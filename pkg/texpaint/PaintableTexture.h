@@ -76,6 +76,8 @@ class PaintableTexture : public eng::Behaviour {
   void AddListener(TextureListener* listener);
   void RemoveListener(TextureListener* listener);
 
+  // Makes sure the object has its Paintable.
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 

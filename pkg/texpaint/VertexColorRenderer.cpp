@@ -32,7 +32,7 @@ bool VertexColorRenderer::Render(const eng::Mesh& mesh, int subMesh, int coord, 
     const eng::Color c1 = hasColors ? colors[i1] : eng::Color::white();
     const eng::Color c2 = hasColors ? colors[i2] : eng::Color::white();
     auto at = [&](uint32_t i) { return eng::Vector2(uvs[i].x * float(w), uvs[i].y * float(h)); };
-    UvRaster::Triangle(at(i0), at(i1), at(i2), 0.5f, 0, 0, w - 1, h - 1, [&](int x, int y, float w0, float w1, float w2) {
+    UvRaster::Triangle(at(i0), at(i1), at(i2), 1.0f, 0, 0, w - 1, h - 1, [&](int x, int y, float w0, float w1, float w2) {
       texels[size_t(y) * size_t(w) + size_t(x)] = eng::PackRGBA8(c0 * w0 + c1 * w1 + c2 * w2);
     });
   }
