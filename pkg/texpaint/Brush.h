@@ -12,12 +12,12 @@ struct Brush {
   float hardness = 1.0f;
   BlendMode blend = BlendMode::AlphaBlend;
 
-  // The brush's weight at a normalised distance d from the centre (0 centre, 1 rim).
+  // The brush's weight at a normalised distance d from the centre (0 centre, 1 rim):
+  // full out to `hardness`, then easing to 0 at the rim.
   float Falloff(float d) const {
     if (!(d < 1.0f)) return 0.0f;
-    if (hardness >= 1.0f) return 1.0f;
-    float t = (1.0f - d) / (1.0f - hardness);
-    if (t >= 1.0f) return 1.0f;
+    if (d <= hardness) return 1.0f;
+    const float t = (1.0f - d) / (1.0f - hardness);
     return t * t * (3.0f - 2.0f * t);
   }
 };

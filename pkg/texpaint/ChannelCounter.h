@@ -32,6 +32,7 @@ class ChannelCounter : public PaintCounter {
  protected:
   void ResetCounts() const override;
   void CountTexel(uint32_t texel, int delta) const override;
+  void CountChanges(std::span<const TexelChange> changes) const override;
 
  private:
   float threshold_ = 0.5f;

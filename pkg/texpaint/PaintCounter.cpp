@@ -106,12 +106,22 @@ void PaintCounter::Recount() const {
   }
 }
 
-void PaintCounter::OnTexelsChanged(std::span<const TexelChange> changes) {
-  if (stale_) return;  // the next read counts afresh anyway
+void PaintCounter::CountChanges(std::span<const TexelChange> changes) const {
   for (const TexelChange& c : changes) {
-    if (!counted_.empty() && (c.index >= counted_.size() || !counted_[c.index])) continue;
     CountTexel(c.before, -1);
     CountTexel(c.after, 1);
+  }
+}
+
+void PaintCounter::OnTexelsChanged(std::span<const TexelChange> changes) {
+  if (stale_) return;  // the next read counts afresh anyway
+  if (counted_.empty()) {
+    CountChanges(changes);
+  } else {
+    masked_.clear();
+    for (const TexelChange& c : changes)
+      if (c.index < counted_.size() && counted_[c.index]) masked_.push_back(c);
+    CountChanges(masked_);
   }
   if (PaintableTexture* t = attached_.get())
     if (eng::RenderTexture* rt = t->Current()) seenVersion_ = rt->contentVersion();

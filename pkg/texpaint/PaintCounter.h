@@ -53,6 +53,9 @@ class PaintCounter : public eng::Behaviour, public TextureListener {
   virtual void ResetCounts() const = 0;
   // Adds (delta 1) or takes away (delta -1) one counted texel of these RGBA bytes.
   virtual void CountTexel(uint32_t texel, int delta) const = 0;
+  // Moves the figures by a dab's changes, all of counted texels; counters with a cheaper
+  // way than two CountTexel calls a change override it.
+  virtual void CountChanges(std::span<const TexelChange> changes) const;
   // Settings that change how texels are counted call this.
   void MarkStale() { stale_ = true; }
 
@@ -69,6 +72,7 @@ class PaintCounter : public eng::Behaviour, public TextureListener {
   mutable bool stale_ = true;
   mutable int total_ = 0;
   mutable std::vector<uint8_t> counted_;  // per texel; empty: every texel counts
+  std::vector<TexelChange> masked_;  // the changes of counted texels, reused
   mutable uint64_t seenVersion_ = 0;  // of the texture, when the figures were last right
   mutable const eng::Texture* maskFrom_ = nullptr;
   mutable uint64_t maskVersion_ = 0;
