@@ -86,6 +86,10 @@ void RunImagePass(const ShaderPass& pass, const Material* material, Texture* sou
   c.destination = &out;
   c.width = out.width();
   c.height = out.height();
+  if (pass.bind && material) {
+    c.constants.material = material;
+    pass.bind(*material, c.constants);
+  }
   const int tasks = (c.height + kRowsPerTask - 1) / kRowsPerTask;
   RasterWorkers::Instance().ParallelFor(tasks, [&](int task, int) {
     std::vector<Color> row(size_t(c.width));

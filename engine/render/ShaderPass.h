@@ -116,6 +116,9 @@ struct ImageContext {
   const PixelBuffer* destination = nullptr;  // as it was before the pass
   int width = 0;                           // of the destination
   int height = 0;
+  // The material's values as the pass's bind function resolved them, once per pass, so
+  // the rows need no look-ups by name; untouched without a bind function.
+  DrawConstants constants;
 };
 
 // Fills out[0 .. x1 - x0) for pixels x0..x1-1 of row y. Rows run on several threads at
@@ -123,7 +126,8 @@ struct ImageContext {
 using ImageRowKernel = std::function<void(const ImageContext&, int y, int x0, int x1, Color* out)>;
 
 // One pass of a shader: either an image kernel (for blits) or vertex and pixel
-// functions (for drawing; blits then draw a full-screen quad), with its fixed state.
+// functions (for drawing; blits then draw a full-screen quad), with its fixed state. The
+// bind function serves both: it fills the draw's constants, or an image pass's.
 struct ShaderPass {
   std::string name;
   ImageRowKernel imageKernel;
