@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -110,6 +111,45 @@ TEST_F(ColorDiffusionTest, TheStrokeOverTheLimitStopsTheOldestWhereItIs) {
   for (int i = 0; i < 6; ++i) Frame();
   EXPECT_NEAR(RedReach({-0.3f, 0}), 0.2f, 2.5f / 64) << "the dropped stroke grew no further";
   EXPECT_EQ(diffusion->lines().size(), 20u) << "the others are still growing";
+}
+
+TEST_F(ColorDiffusionTest, StrokesLookTheSameOnEightBitAndFloatTextures) {
+  // The 8-bit path copies and fills runs where it can; the colour path works texel by texel.
+  struct Case {
+    Vector2 from, to;
+    float radius, hardness;
+    bool gradient;
+    Color color;
+  };
+  const Case cases[] = {
+      {{0, 0}, {0, 0}, 0.3f, 1, false, {1, 0, 0, 1}},
+      {{-0.3f, -0.2f}, {0.25f, 0.3f}, 0.12f, 1, false, {0, 0, 1, 1}},
+      {{-0.4f, 0.1f}, {0.4f, 0.1f}, 0.2f, 0.5f, false, {0, 1, 0, 0.7f}},
+      {{0.1f, -0.4f}, {0.1f, 0.4f}, 0.15f, 1, true, {1, 0, 1, 1}},
+      {{0.1f, -0.3f}, {0.1f, 0.3f}, 0.1f, 1, false, {1, 1, 0, 1}},
+      {{-0.3f, 0.2f}, {0.3f, 0.2f}, 0.1f, 1, false, {0, 1, 1, 1}},
+      {{0.3f, 0.3f}, {-0.2f, -0.1f}, 0.08f, 1, false, {0, 0, 0, 1}},
+  };
+  auto floats = std::make_shared<eng::RenderTexture>(64, 64, 0, eng::RenderTextureFormat::ARGBFloat);
+  auto* other = eng::GameObject::Create("float")->AddComponent<ColorDiffusion>();
+  auto otherMaterial = std::make_shared<eng::Material>(ColorDiffusionShader::Get());
+  other->SetPaintMaterial(otherMaterial.get());
+  other->SetPaintTexture(floats.get());
+  for (const Case& c : cases) {
+    paint->colorBuffer().Fill(Color(0.9f, 0.8f, 0.7f, 1));
+    floats->colorBuffer().Fill(Color(0.9f, 0.8f, 0.7f, 1));
+    diffusion->Paint(c.color, c.from, c.to, c.radius, c.radius, 0, c.hardness, c.gradient);
+    other->Paint(c.color, c.from, c.to, c.radius, c.radius, 0, c.hardness, c.gradient);
+    Frame();
+    int differing = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const Color a = paint->colorBuffer().GetPixel(x, y), b = floats->colorBuffer().GetPixel(x, y);
+        const float d = std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b), std::fabs(a.a - b.a)});
+        differing += d > 1.5f / 255;
+      }
+    EXPECT_EQ(differing, 0) << "stroke from " << c.from << " to " << c.to;
+  }
 }
 
 TEST_F(ColorDiffusionTest, AStrokeKeepsGrowingOnThePartItWasStartedOn) {
