@@ -75,6 +75,8 @@ void Paintable::RefreshWorldPositions(const eng::Mesh& m) {
   const auto& local = m.vertices();
   world_.resize(local.size());
   for (size_t i = 0; i < local.size(); ++i) world_[i] = toWorld.MultiplyPoint3x4(local[i]);
+  worldBounds_ = eng::Bounds(world_.empty() ? toWorld.MultiplyPoint3x4(eng::Vector3::zero()) : world_[0], eng::Vector3::zero());
+  for (const eng::Vector3& p : world_) worldBounds_.Encapsulate(p);
   worldFrom_ = &m;
   worldVersion_ = m.version();
   worldMatrix_ = toWorld;
@@ -98,9 +100,12 @@ SurfaceTriangles Paintable::Surface(int subMesh, int coord) {
   return s;
 }
 
-eng::Bounds Paintable::WorldBounds() const {
-  eng::Renderer* r = renderer();
-  return r ? r->bounds() : eng::Bounds(transform()->position(), eng::Vector3::zero());
+eng::Bounds Paintable::WorldBounds() {
+  if (const eng::Mesh* m = mesh()) {
+    RefreshWorldPositions(*m);
+    return worldBounds_;
+  }
+  return eng::Bounds(transform()->position(), eng::Vector3::zero());
 }
 
 void Paintable::OnEnable() { PaintableRegistry::Current().Add(this); }

@@ -44,8 +44,8 @@ class Paintable : public eng::Behaviour {
   // One sub-mesh with world-space positions and the texture coordinate set `coord` (0 or 1);
   // empty when the mesh lacks either. Valid until the mesh or the transform changes.
   SurfaceTriangles Surface(int subMesh, int coord);
-  // Where the renderer draws, in world space.
-  eng::Bounds WorldBounds() const;
+  // The box round the mesh as it stands now, in world space (a skinned mesh in its pose).
+  eng::Bounds WorldBounds();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -56,6 +56,7 @@ class Paintable : public eng::Behaviour {
   std::shared_ptr<eng::Mesh> baked_;  // a skinned mesh's pose
   int64_t bakedFrame_ = -1;
   std::vector<eng::Vector3> world_;
+  eng::Bounds worldBounds_;
   const eng::Mesh* worldFrom_ = nullptr;
   uint64_t worldVersion_ = 0;
   eng::Matrix4x4 worldMatrix_;

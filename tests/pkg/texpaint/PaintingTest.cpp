@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Platform.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "pkg/texpaint/ChannelCounter.h"
 #include "pkg/texpaint/HitScreen.h"
 #include "pkg/texpaint/PaintFill.h"
@@ -125,6 +132,58 @@ TEST_F(PaintingTest, AnInactivePainterPaintsOnlyOnceItsObjectIsOn) {
   Press();
   Frame();
   EXPECT_TRUE(RedAt(texture, 0, 0));
+}
+
+TEST_F(PaintingTest, APressThatBeginsOnTheInterfacePaintsNothingUntilReleased) {
+  engine.platform().screen().SetResolution(750, 1334, true);
+  eng::GameObject* canvasObject = eng::GameObject::Create("Canvas");
+  canvasObject->AddComponent<eng::Canvas>();
+  canvasObject->AddComponent<eng::GraphicRaycaster>();
+  eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
+  eng::GameObject* button = eng::GameObject::Create("button");
+  button->transform()->SetParent(canvasObject->transform(), false);
+  eng::RectTransform* rect = eng::RectTransform::Ensure(button);
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetSizeDelta({0, 0});
+  button->AddComponent<eng::Image>();
+  eng::Canvas::ForceUpdateCanvases();
+
+  eng::GameObject* quad = Quad();
+  auto* texture = quad->GetComponent<PaintableTexture>();
+  Painter(0.1f);
+  MoveTo({0, 0, 0});
+  Press();
+  Frame();
+  button->SetActive(false);  // the drag goes on over the toy once the button is gone
+  MoveTo({0.3f, 0, 0});
+  Frame();
+  EXPECT_FALSE(RedAt(texture, 0, 0));
+  EXPECT_FALSE(RedAt(texture, 0.3f, 0));
+  Release();
+  Frame();
+  Press();
+  Frame();
+  EXPECT_TRUE(RedAt(texture, 0.3f, 0)) << "a new press paints";
+}
+
+TEST_F(PaintingTest, ASkinnedMeshIsPaintedInItsPose) {
+  mesh = testing::QuadMesh();
+  mesh->AddBlendShapeFrame("up", 100, std::vector<Vector3>(4, Vector3(0, 0, -1)));  // towards the camera
+  eng::GameObject* go = eng::GameObject::Create("tape");
+  auto* skinned = go->AddComponent<eng::SkinnedMeshRenderer>();
+  skinned->SetSharedMesh(mesh.get());
+  materials.push_back(std::make_shared<eng::Material>(eng::Shader::Find("Unlit/Texture")));
+  skinned->SetSharedMaterial(materials.back().get());
+  auto* texture = go->AddComponent<PaintableTexture>();
+  texture->SetSize(64, 64);
+  PaintSphere* painter = Painter(0.2f);
+  painter->HandleHitPoint({0.5f, 0.5f, -1});
+  EXPECT_FALSE(RedAt(texture, 0.5f, 0.5f)) << "the rest pose lies a unit behind the ball";
+  skinned->SetBlendShapeWeight(0, 100);
+  Frame();
+  painter->HandleHitPoint({0.5f, 0.5f, -1});
+  EXPECT_TRUE(RedAt(texture, 0.5f, 0.5f));
 }
 
 TEST_F(PaintingTest, GroupsAndPartsDecideWhichTextureAHitPaints) {
