@@ -28,6 +28,17 @@ struct WorldOptions {
   float clearTime = 5;
   eng::Vector3 origin;
   bool withLevel = true;
+
+  static WorldOptions ClearTime(float seconds) {
+    WorldOptions o;
+    o.clearTime = seconds;
+    return o;
+  }
+  static WorldOptions At(const eng::Vector3& origin) {
+    WorldOptions o;
+    o.origin = origin;
+    return o;
+  }
 };
 
 class IdleWorldTest : public state_test::GameStateTest {

@@ -16,6 +16,7 @@
 #include "engine/render/Texture2D.h"
 #include "tests/content/data/ConfigDatabase.h"
 #include "tests/world/WorldPackageFixture.h"
+#include "ui/tutorial/GameTutorialMgr.h"
 #include "world/players/WorldScrollView.h"
 #include "world/saves/SaveDataMgr.h"
 #include "world/saves/SaveMgr.h"
@@ -178,10 +179,12 @@ TEST_F(PlayerMgrTest, WorkerLooksComeFromTheirRecordsModelNamesAndWithoutAModelN
     const int before = view->GetItemCount();
     players->AddPlayerData(record);
     EXPECT_EQ(view->GetItemCount() - before, c.made ? 1 : 0) << c.prefab << c.analyse;
-    if (c.made && c.model && c.kind != EPlayerDIYType::KNone)
+    if (c.made && c.model && c.kind != EPlayerDIYType::KNone) {
       EXPECT_TRUE(HasModel(Listed(before), c.model)) << c.model;
-    if (!c.made && c.model)
+    }
+    if (!c.made && c.model) {
       EXPECT_TRUE(console.Contains(std::string("could not load res ") + c.model + " from Character")) << c.model;
+    }
   }
   EXPECT_EQ(players->GetAllPlayerDatas().size(), std::size(cases)) << "every record is kept, made or not";
 }
@@ -200,6 +203,30 @@ TEST_F(PlayerMgrTest, RecordsComeInIdOrderAndAnIdClashKeepsTheRecordThatWasThere
   EXPECT_TRUE(console.Contains("Duplicate Player ID"));
   EXPECT_EQ(data->playerDataDic.at(1002)->prefabName, "1");
   EXPECT_EQ(view->GetItemCount(), 3);
+}
+
+TEST_F(PlayerMgrTest, TheDragGuideShowsInTheIdleWorldWhileWorkersWaitInTheListAndNoneStandsOnTheMap) {
+  StartWorld();
+  eng::GameObject* finger = eng::GameObject::Create("Finger");
+  finger->SetActive(false);
+  auto guide = std::make_shared<GameTutorialItem>();
+  guide->gameObject = eng::Ref<eng::GameObject>(finger);
+  guide->TutorialType = "idoSledeUp";
+  GameTutorialMgr::Instance()->RegisterTutorial(guide);
+  auto sceneChange = [&](EGameSceneState state) {
+    level->m_curSceneState = state;
+    CrossCtxEvtManager::PubEvt("ChangeSceneProcess", std::any());
+  };
+  sceneChange(EGameSceneState::KIdo);
+  EXPECT_FALSE(finger->activeSelf()) << "nobody waits in the list";
+  players->AddPlayerData(Squishy("1"));
+  sceneChange(EGameSceneState::KIdo);
+  EXPECT_TRUE(finger->activeSelf());
+  EXPECT_EQ(guide->HideType, ETutorialHideType::MouseMoved);
+  EXPECT_FLOAT_EQ(guide->WaitDuration, 5);
+  sceneChange(EGameSceneState::KReadyDiy);
+  EXPECT_FALSE(finger->activeSelf()) << "closed outside the idle world";
+  EXPECT_FALSE(GameTutorialMgr::Instance()->IsFinished("idoSledeUp")) << "hidden, not finished";
 }
 
 // Dragging, seen from a camera straight above the map.

@@ -34,7 +34,7 @@ TEST_F(WorkerTest, AWorkerWalksAroundWallsToItsJobAndClearsItOverTime) {
               ".#.#.",
               ".#.#g",
               "...#."},
-             {.clearTime = 2});
+             idle_test::WorldOptions::ClearTime(2));
   BeginWorld();
   Player* worker = MakeWorker(0, 0);
   AreaItem* grass = Cell(4, 2);
@@ -136,7 +136,7 @@ TEST_F(WorkerTest, AJobTakenOverWhileWalkingSendsTheWorkerBackToWait) {
 }
 
 TEST_F(WorkerTest, WorkIsBankedWhenTheWorkerLeavesAndCountsOnWhenItComesBack) {
-  BuildWorld({".g"}, {.clearTime = 5});
+  BuildWorld({".g"}, idle_test::WorldOptions::ClearTime(5));
   BeginWorld();
   Player* worker = MakeWorker(0, 0);
   AreaItem* grass = Cell(1, 0);
@@ -155,7 +155,7 @@ TEST_F(WorkerTest, WorkIsBankedWhenTheWorkerLeavesAndCountsOnWhenItComesBack) {
 }
 
 TEST_F(WorkerTest, WorkersLogTheirStateChangesWhenTheControllerAsks) {
-  BuildWorld({".g"}, {.clearTime = 0.1f});
+  BuildWorld({".g"}, idle_test::WorldOptions::ClearTime(0.1f));
   level->isShowStatelog = true;
   BeginWorld();
   eng::ConsoleCapture console;

@@ -51,7 +51,7 @@ TEST_F(PlotAreaMgrTest, AnItemClearedAndRewardedBeforeIsGoneAtTheNextStart) {
 }
 
 TEST_F(PlotAreaMgrTest, PositionsConvertToTheCellThatCoversThem) {
-  BuildWorld({"...", "...", "..."}, {.origin = eng::Vector3(10, 0, -4)});
+  BuildWorld({"...", "...", "..."}, idle_test::WorldOptions::At(eng::Vector3(10, 0, -4)));
   BeginWorld();
   const struct {
     float x, z;
@@ -76,7 +76,7 @@ TEST_F(PlotAreaMgrTest, AFreeCellIsSearchedFromTheNearestBorderCellAndItsAbsence
   EXPECT_EQ(plots->GetNeareatPutOnPos({}, {1, 1}, found), CellPosition(2, 0)) << "equal distances: row by row";
 
   Restart();
-  BuildWorld({"gg", "gs"}, {.origin = eng::Vector3(3, 0, 3)});
+  BuildWorld({"gg", "gs"}, idle_test::WorldOptions::At(eng::Vector3(3, 0, 3)));
   BeginWorld();
   EXPECT_EQ(plots->GetNeareatPutOnPos({}, {0, 0}, found), eng::Vector3::zero());
   EXPECT_FALSE(found) << "the zero vector is also a place: the flag tells";
