@@ -1,5 +1,7 @@
 #include "world/plots/PlotAreaConfiguration.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "world/plots/AreaItem.h"
@@ -38,13 +40,14 @@ void PlotAreaConfiguration::OnDestroy() {
 void PlotAreaConfiguration::UpdateClearItemDic(const eng::Vector2Int& index, AreaItem* areaItem) {
   if (!dictionarySerialized || !areaItem) return;
   auto& list = dictionarySerialized->areaItems;
+  areaItem->areaItemIndex = index;  // a cell's index is its key
   for (eng::Ref<AreaItem>& ref : list)
-    if (ref && ref->areaItemIndex == index) {
+    if (ref && ref.get() != areaItem && ref->areaItemIndex == index) {
       ref = eng::Ref<AreaItem>(areaItem);
       return;
     }
-  areaItem->areaItemIndex = index;
-  list.emplace_back(areaItem);
+  if (std::none_of(list.begin(), list.end(), [&](const eng::Ref<AreaItem>& r) { return r.get() == areaItem; }))
+    list.emplace_back(areaItem);
 }
 
 AreaItem* PlotAreaConfiguration::CheckAreaItem(const eng::Vector2Int& index) const {
