@@ -384,4 +384,16 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float 
   return out;
 }
 
+std::vector<Collider*> PhysicsWorld::CollidersInBounds(const Bounds& region, int layerMask, bool includeTriggers) const {
+  std::vector<Collider*> out;
+  for (const auto& r : colliders_) {
+    Collider* c = r.get();
+    if (!c || !c->participating()) continue;
+    if (!(layerMask & (1 << c->gameObject()->layer()))) continue;
+    if (c->isTrigger() && !includeTriggers) continue;
+    if (region.Intersects(c->bounds())) out.push_back(c);
+  }
+  return out;
+}
+
 }  // namespace eng
