@@ -114,8 +114,6 @@ void ParticleEmitter::Emit(ParticleSolver& solver, float dt) {
   }
   const eng::Transform* from = emitterShape ? emitterShape->transform() : transform();
   const eng::Matrix4x4 toSolver = solver.transform()->worldToLocalMatrix() * from->localToWorldMatrix();
-  const eng::Color color = useShapeColor_ && emitterShape ? emitterShape->color() : blueprint_.color;
-  const float invMass = 1.0f / std::max(blueprint_.mass(), 1e-9f);
   auto random = [this] {  // -1..1, repeatable
     noise_ = noise_ * 1664525u + 1013904223u;
     return float(noise_ >> 8) / float(1 << 23) - 1.0f;
@@ -127,21 +125,32 @@ void ParticleEmitter::Emit(ParticleSolver& solver, float dt) {
     while (travelled_[k] >= spacing) {
       if (free_.empty()) return;
       travelled_[k] -= spacing;
-      const int i = free_.back();
-      free_.pop_back();
       // A hair of jitter keeps the stream from stacking in perfect columns.
       const Vector3 jitter = Vector3(random(), random(), random()) * (spacing * 0.01f);
-      const Vector3 velocity =
-          direction * speed_ + Vector3(random(), random(), random()) * randomVelocity_;
-      solver.SetParticleKind(i, blueprint_.radius(), invMass, material_);
-      solver.PlaceParticle(i, origin + direction * travelled_[k] + jitter, velocity);
-      solver.colors()[size_t(i)] = color;
-      solver.userData()[size_t(i)] = blueprint_.diffusionData;
-      solver.Activate(i);
-      age_[size_t(actorIndex_[size_t(i)])] = travelled_[k] / speed_;
-      alive_.push_back(i);
+      const Vector3 velocity = direction * speed_ + Vector3(random(), random(), random()) * randomVelocity_;
+      Spawn(solver, origin + direction * travelled_[k] + jitter, velocity, travelled_[k] / speed_);
     }
   }
+}
+
+bool ParticleEmitter::EmitParticle(const Vector3& position, const Vector3& velocity) {
+  ParticleSolver* s = solver();
+  if (!s || !isActiveAndEnabled() || free_.empty() || material_ < 0) return false;
+  Spawn(*s, position, velocity, 0.0f);
+  return true;
+}
+
+void ParticleEmitter::Spawn(ParticleSolver& solver, const Vector3& position, const Vector3& velocity, float age) {
+  const int i = free_.back();
+  free_.pop_back();
+  const EmitterShape* emitterShape = useShapeColor_ ? shape() : nullptr;
+  solver.SetParticleKind(i, blueprint_.radius(), 1.0f / std::max(blueprint_.mass(), 1e-9f), material_);
+  solver.PlaceParticle(i, position, velocity);
+  solver.colors()[size_t(i)] = emitterShape ? emitterShape->color() : blueprint_.color;
+  solver.userData()[size_t(i)] = blueprint_.diffusionData;
+  solver.Activate(i);
+  age_[size_t(actorIndex_[size_t(i)])] = age;
+  alive_.push_back(i);
 }
 
 }  // namespace pkg::softbody

@@ -20,7 +20,7 @@ class ParticleEmitter : public ParticleActor {
   static void DescribeFields(eng::TypeBuilder<ParticleEmitter>& b);
 
   const FluidBlueprint& blueprint() const { return blueprint_; }
-  // Changes act on the next particles; a new capacity or spacing when next enabled.
+  // Changes act on the next particles; the capacity counts when first enabled.
   FluidBlueprint& mutableBlueprint() { return blueprint_; }
   void SetBlueprint(const FluidBlueprint& blueprint) { blueprint_ = blueprint; }
   float speed() const { return speed_; }
@@ -41,6 +41,9 @@ class ParticleEmitter : public ParticleActor {
   float EmissionRate() const;
   // Removes every living particle.
   void KillAll();
+  // One particle now at a solver-space point, as the stream would make it; false when the
+  // emitter is full or not enabled.
+  bool EmitParticle(const eng::Vector3& position, const eng::Vector3& velocity);
 
   void BeginStep(float dt) override;
 
@@ -52,6 +55,7 @@ class ParticleEmitter : public ParticleActor {
 
  private:
   void Emit(ParticleSolver& solver, float dt);
+  void Spawn(ParticleSolver& solver, const eng::Vector3& position, const eng::Vector3& velocity, float age);
   void Age(ParticleSolver& solver, float dt);
 
   FluidBlueprint blueprint_;

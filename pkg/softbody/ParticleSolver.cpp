@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/scene/Transform.h"
+#include "pkg/softbody/Float4.h"
 #include "pkg/softbody/ParallelRange.h"
 #include "pkg/softbody/ParticleActor.h"
 #include "pkg/softbody/SolverSystem.h"
@@ -171,6 +172,7 @@ void ParticleSolver::SetParticleKind(int index, float radius, float invMass, int
   principalRadii_[size_t(index)] = Vector3(radius, radius, radius);
   invMasses_[size_t(index)] = invMass;
   material_[size_t(index)] = fluidMaterial;
+  lambda_[size_t(index)] = 0;  // solids keep 0: their side of a fluid's constraint
 }
 
 int ParticleSolver::AddFluidMaterial(const FluidBlueprint& blueprint) {
@@ -272,12 +274,13 @@ void ParticleSolver::Step(float dt) {
       Predict(h);
       FindNeighbours();
       for (int it = 0; it < iterations_; ++it) {
-        if (anyFluid_) SolveFluid();
+        // Shapes first, colliders last: a pass never ends with a particle inside a wall.
         for (ParticleActor* a : actors)
           if (a->isActiveAndEnabled()) a->SolveConstraints(passes);
-        SolveContacts();
         SolvePulls(1.0f / float(passes));
-        SolveColliders();
+        if (anyFluid_) SolveDensities();
+        const bool moved = SolveCorrections();
+        ApplyCorrectionsAndCollide(moved);
       }
       UpdateVelocities(h);
       if (anyFluid_) ApplyViscosityAndDiffusion();
@@ -321,10 +324,15 @@ void ParticleSolver::FindNeighbours() {
   for (int i : active_) maxRadius = std::max(maxRadius, principalRadii_[size_t(i)].x);
   reach = std::max(reach, 2 * maxRadius * kContactReach);
   grid_.Build(positions_, active_, reach);
+  // Walking the particles in cell order keeps neighbours' data in the cache.
+  active_ = grid_.sorted();
+  for (size_t a = 0; a < active_.size(); ++a) activeSlot_[size_t(active_[a])] = int(a);
+  const float reach2 = reach * reach;
   const size_t n = active_.size();
   fluidNeighbours_.resize(n * kMaxFluidNeighbours);
   contactNeighbours_.resize(n * kMaxContacts);
   fluidCount_.assign(n, 0);
+  densityCount_.assign(n, 0);
   contactCount_.assign(n, 0);
   ParallelRange(int(n), kGrain, [&](int begin, int end) {
     for (int a = begin; a < end; ++a) {
@@ -336,135 +344,127 @@ void ParticleSolver::FindNeighbours() {
       const ParticleActor* owner = owner_[size_t(i)];
       int* fluid = &fluidNeighbours_[size_t(a) * kMaxFluidNeighbours];
       int* contacts = &contactNeighbours_[size_t(a) * kMaxContacts];
-      int nf = 0, nc = 0;
-      grid_.ForEachCandidate(p, [&](int j) {
+      int nf = 0, nc = 0, nb = 0;
+      int solids[kMaxFluidNeighbours];
+      grid_.ForEachCandidate(p, [&](int j, const Vector4& q) {
         if (j == i) return;
-        const Vector4& q = positions_[size_t(j)];
         const float dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;
         const float r2 = dx * dx + dy * dy + dz * dz;
+        if (r2 >= reach2) return;
         const bool otherFluid = material_[size_t(j)] >= 0;
         if (material >= 0 && otherFluid) {
           if (r2 < h2 && nf < kMaxFluidNeighbours) fluid[nf++] = j;
           return;
         }
+        // Solid particles weigh in a fluid's density: pressure keeps the fluid out of them.
+        if (material >= 0 && r2 < h2 && nb < kMaxFluidNeighbours) solids[nb++] = j;
         // Soft-body particles meet everything but their own body.
         if (owner_[size_t(j)] == owner) return;
         const float reachPair = (ri + principalRadii_[size_t(j)].x) * kContactReach;
         if (r2 < reachPair * reachPair && nc < kMaxContacts) contacts[nc++] = j;
       });
       fluidCount_[size_t(a)] = uint8_t(nf);
+      // Solids go after the fluid neighbours, in what room is left.
+      const int room = std::min(nb, kMaxFluidNeighbours - nf);
+      std::copy(solids, solids + room, fluid + nf);
+      densityCount_[size_t(a)] = uint8_t(nf + room);
       contactCount_[size_t(a)] = uint8_t(nc);
     }
   });
 }
 
-void ParticleSolver::SolveFluid() {
-  const int n = activeParticleCount();
+// Offsets (p − q) of a fluid particle's neighbours, padded to whole fours with far points
+// that every test rejects.
+struct ParticleSolver::NeighbourOffsets {
+  alignas(16) float x[kMaxFluidNeighbours + 4], y[kMaxFluidNeighbours + 4], z[kMaxFluidNeighbours + 4];
+  alignas(16) float lambda[kMaxFluidNeighbours + 4];
+  int padded = 0;
+
+  void Gather(const Vector4& p, const int* list, int count, const std::vector<Vector4>& positions,
+              const std::vector<float>* lambdas) {
+    for (int k = 0; k < count; ++k) {
+      const Vector4& q = positions[size_t(list[k])];
+      x[k] = p.x - q.x, y[k] = p.y - q.y, z[k] = p.z - q.z;
+      if (lambdas) lambda[k] = (*lambdas)[size_t(list[k])];
+    }
+    padded = (count + 3) & ~3;
+    for (int k = count; k < padded; ++k) x[k] = y[k] = z[k] = 1e10f, lambda[k] = 0;
+  }
+};
+
+void ParticleSolver::SolveDensities() {
   // λ of every fluid particle from the positions as they stand.
-  ParallelRange(n, kGrain, [&](int begin, int end) {
+  ParallelRange(activeParticleCount(), kGrain, [&](int begin, int end) {
+    NeighbourOffsets o;
     for (int a = begin; a < end; ++a) {
       const size_t i = size_t(active_[size_t(a)]);
       const int material = material_[i];
       if (material < 0) continue;
       const FluidMaterial& m = materials_[size_t(material)];
-      const Vector4& p = positions_[i];
-      float density = m.poly6 * m.h2 * m.h2 * m.h2;  // itself
-      Vector3 gradientSelf;
-      float gradient2 = 0;
-      const int* list = &fluidNeighbours_[size_t(a) * kMaxFluidNeighbours];
-      for (int k = 0, count = fluidCount_[size_t(a)]; k < count; ++k) {
-        const Vector4& q = positions_[size_t(list[k])];
-        const Vector3 d(p.x - q.x, p.y - q.y, p.z - q.z);
-        const float r2 = d.sqrMagnitude();
-        if (r2 >= m.h2) continue;
-        density += Poly6(r2, m.h2, m.poly6);
-        const float r = std::sqrt(r2);
-        if (r < 1e-9f) continue;
-        const float g = m.spiky * (m.h - r) * (m.h - r) * m.inverseRestDensity / r;
-        const Vector3 grad = d * g;
-        gradientSelf += grad;
-        gradient2 += grad.sqrMagnitude();
+      o.Gather(positions_[i], &fluidNeighbours_[size_t(a) * kMaxFluidNeighbours], densityCount_[size_t(a)],
+               positions_, nullptr);
+      const Float4 h = Splat4(m.h), h2 = Splat4(m.h2), tiny = Splat4(1e-18f);
+      const Float4 gradientScale = Splat4(m.spiky * m.inverseRestDensity);
+      Float4 density = Splat4(0), gx = density, gy = density, gz = density, gradient2 = density;
+      for (int k = 0; k < o.padded; k += 4) {
+        const Float4 dx = Load4(o.x + k), dy = Load4(o.y + k), dz = Load4(o.z + k);
+        const Float4 r2 = dx * dx + dy * dy + dz * dz;
+        const Mask4 near = (r2 < h2) & (r2 > tiny);
+        const Float4 d = Keep4(near, h2 - r2);
+        density += d * d * d;
+        const Float4 r = Sqrt4(r2), hr = h - r;
+        const Float4 g = Keep4(near, gradientScale * hr * hr / r);
+        gx += dx * g, gy += dy * g, gz += dz * g;
+        gradient2 += g * g * r2;
       }
+      const float self = m.h2 * m.h2 * m.h2;
+      const float rho = (Sum4(density) + self) * m.poly6;
+      const float sx = Sum4(gx), sy = Sum4(gy), sz = Sum4(gz);
       // Only compression pushes: a free surface must not pull particles together.
-      const float constraint = std::max(density * m.inverseRestDensity - 1.0f, 0.0f);
-      gradient2 += gradientSelf.sqrMagnitude();
-      lambda_[i] = -constraint / (gradient2 + m.relaxation);
-    }
-  });
-  ParallelRange(n, kGrain, [&](int begin, int end) {
-    for (int a = begin; a < end; ++a) {
-      const size_t i = size_t(active_[size_t(a)]);
-      const int material = material_[i];
-      delta_[i] = Vector3::zero();
-      if (material < 0 || w_[i] <= 0) continue;
-      const FluidMaterial& m = materials_[size_t(material)];
-      const Vector4& p = positions_[i];
-      Vector3 move;
-      const int* list = &fluidNeighbours_[size_t(a) * kMaxFluidNeighbours];
-      for (int k = 0, count = fluidCount_[size_t(a)]; k < count; ++k) {
-        const size_t j = size_t(list[k]);
-        const Vector4& q = positions_[j];
-        const Vector3 d(p.x - q.x, p.y - q.y, p.z - q.z);
-        const float r2 = d.sqrMagnitude();
-        if (r2 >= m.h2) continue;
-        const float r = std::sqrt(r2);
-        if (r < 1e-9f) continue;
-        const float ratio = Poly6(r2, m.h2, m.poly6) * m.inverseTensileBase;
-        const float tensile = -m.tensile * ratio * ratio * ratio * ratio;
-        const float g = m.spiky * (m.h - r) * (m.h - r) / r;
-        move += d * ((lambda_[i] + lambda_[j] + tensile) * g);
-      }
-      delta_[i] = move * m.inverseRestDensity;
-    }
-  });
-  ParallelRange(n, kGrain * 4, [&](int begin, int end) {
-    for (int a = begin; a < end; ++a) {
-      const size_t i = size_t(active_[size_t(a)]);
-      if (material_[i] < 0) continue;
-      Vector4& x = positions_[i];
-      x.x += delta_[i].x, x.y += delta_[i].y, x.z += delta_[i].z;
+      const float constraint = std::max(rho * m.inverseRestDensity - 1.0f, 0.0f);
+      lambda_[i] = -constraint / (Sum4(gradient2) + sx * sx + sy * sy + sz * sz + m.relaxation);
     }
   });
 }
 
-void ParticleSolver::SolveContacts() {
-  const int n = activeParticleCount();
-  bool any = false;
-  for (uint8_t c : contactCount_) any |= c > 0;
-  if (!any) return;
-  ParallelRange(n, kGrain, [&](int begin, int end) {
+bool ParticleSolver::SolveCorrections() {
+  if (!anyFluid_) return false;
+  ParallelRange(activeParticleCount(), kGrain, [&](int begin, int end) {
+    NeighbourOffsets o;
     for (int a = begin; a < end; ++a) {
       const size_t i = size_t(active_[size_t(a)]);
-      delta_[i] = Vector3::zero();
-      const int count = contactCount_[size_t(a)];
       const float wi = w_[i];
-      if (count == 0 || wi <= 0) continue;
-      const Vector3 p = Xyz(positions_[i]);
-      const float ri = principalRadii_[i].x;
-      const int* list = &contactNeighbours_[size_t(a) * kMaxContacts];
       Vector3 move;
-      int touching = 0;
-      for (int k = 0; k < count; ++k) {
-        const size_t j = size_t(list[k]);
-        const Vector3 d = p - Xyz(positions_[j]);
-        const float rr = ri + principalRadii_[j].x;
-        const float r2 = d.sqrMagnitude();
-        if (r2 >= rr * rr || r2 < 1e-18f) continue;
-        const float r = std::sqrt(r2);
-        move += d * ((rr - r) / r * (wi / (wi + w_[j])));
-        ++touching;
+      if (wi <= 0) {
+        delta_[i] = move;
+        continue;
       }
-      if (touching) delta_[i] = move / float(touching);
+      const Vector4& p = positions_[i];
+      // The density constraints of a fluid particle and its neighbours.
+      if (const int material = material_[i]; material >= 0) {
+        const FluidMaterial& m = materials_[size_t(material)];
+        o.Gather(p, &fluidNeighbours_[size_t(a) * kMaxFluidNeighbours], densityCount_[size_t(a)], positions_,
+                 &lambda_);
+        const Float4 h = Splat4(m.h), h2 = Splat4(m.h2), tiny = Splat4(1e-18f), li = Splat4(lambda_[i]);
+        const Float4 tensileScale = Splat4(-m.tensile), ratioScale = Splat4(m.poly6 * m.inverseTensileBase);
+        const Float4 spiky = Splat4(m.spiky);
+        Float4 mx = Splat4(0), my = mx, mz = mx;
+        for (int k = 0; k < o.padded; k += 4) {
+          const Float4 dx = Load4(o.x + k), dy = Load4(o.y + k), dz = Load4(o.z + k);
+          const Float4 r2 = dx * dx + dy * dy + dz * dz;
+          const Mask4 near = (r2 < h2) & (r2 > tiny);
+          const Float4 d = h2 - r2;
+          const Float4 ratio = ratioScale * d * d * d, ratio2 = ratio * ratio;
+          const Float4 r = Sqrt4(r2), hr = h - r;
+          const Float4 g = Keep4(near, (li + Load4(o.lambda + k) + tensileScale * ratio2 * ratio2) * spiky * hr * hr / r);
+          mx += dx * g, my += dy * g, mz += dz * g;
+        }
+        move = Vector3(Sum4(mx), Sum4(my), Sum4(mz)) * m.inverseRestDensity;
+      }
+      delta_[i] = move;
     }
   });
-  ParallelRange(n, kGrain * 4, [&](int begin, int end) {
-    for (int a = begin; a < end; ++a) {
-      const size_t i = size_t(active_[size_t(a)]);
-      if (contactCount_[size_t(a)] == 0) continue;
-      Vector4& x = positions_[i];
-      x.x += delta_[i].x, x.y += delta_[i].y, x.z += delta_[i].z;
-    }
-  });
+  return true;
 }
 
 void ParticleSolver::SolvePulls(float share) {
@@ -478,19 +478,44 @@ void ParticleSolver::SolvePulls(float share) {
   }
 }
 
-void ParticleSolver::SolveColliders() {
-  if (colliders_.empty()) return;
+void ParticleSolver::ApplyCorrectionsAndCollide(bool moved) {
+  bool contacts = false;
+  for (uint8_t c : contactCount_) contacts |= c > 0;
+  if (!moved && !contacts && colliders_.empty()) return;
   ParallelRange(activeParticleCount(), kGrain, [&](int begin, int end) {
     for (int a = begin; a < end; ++a) {
       const size_t i = size_t(active_[size_t(a)]);
-      if (w_[i] <= 0) continue;
+      const float wi = w_[i];
+      if (wi <= 0) continue;
       Vector3 x = Xyz(positions_[i]);
-      SolverColliders::Push push;
-      colliders_.Collide(x, Xyz(prev_[i]), principalRadii_[i].x, push);
-      if (!push.touched) continue;
+      if (moved) x += delta_[i];
+      // Soft-body particles and what they touch, pushed apart by their masses, after the
+      // fluid has moved both: the last word before the colliders is that they do not overlap.
+      if (const int count = contactCount_[size_t(a)]; count > 0) {
+        const float ri = principalRadii_[i].x;
+        const Vector3 here = x;
+        const int* list = &contactNeighbours_[size_t(a) * kMaxContacts];
+        for (int k = 0; k < count; ++k) {
+          const size_t j = size_t(list[k]);
+          Vector3 there = Xyz(positions_[j]);
+          if (moved) there += delta_[j];
+          const Vector3 d = here - there;
+          const float rr = ri + principalRadii_[j].x;
+          const float r2 = d.sqrMagnitude();
+          if (r2 >= rr * rr || r2 < 1e-18f) continue;
+          const float r = std::sqrt(r2);
+          x += d * ((rr - r) / r * (wi / (wi + w_[j])));
+        }
+      }
+      if (!colliders_.empty()) {
+        SolverColliders::Push push;
+        colliders_.Collide(x, Xyz(prev_[i]), principalRadii_[i].x, push);
+        if (push.touched) {
+          contactPush_[i] += push.normal;
+          contactFriction_[i] = std::max(contactFriction_[i], push.friction);
+        }
+      }
       positions_[i] = WithW(x, positions_[i].w);
-      contactPush_[i] += push.normal;
-      contactFriction_[i] = std::max(contactFriction_[i], push.friction);
     }
   });
 }

@@ -134,14 +134,16 @@ class ParticleSolver : public eng::Behaviour {
     float stiffness;
   };
 
+  struct NeighbourOffsets;
   std::vector<ParticleActor*> LiveActors() const;
   void Resize(size_t count);
   void Predict(float h);
   void FindNeighbours();
-  void SolveFluid();
-  void SolveContacts();
+  void SolveDensities();
+  // Fluid corrections into delta_; false when there is no fluid.
+  bool SolveCorrections();
   void SolvePulls(float share);
-  void SolveColliders();
+  void ApplyCorrectionsAndCollide(bool moved);
   void UpdateVelocities(float h);
   void ApplyViscosityAndDiffusion();
 
@@ -178,8 +180,10 @@ class ParticleSolver : public eng::Behaviour {
   std::vector<eng::Vector4> nextVelocity_, nextUserData_;
   std::vector<eng::Vector3> contactPush_;
   std::vector<float> contactFriction_;
-  std::vector<int> fluidNeighbours_, contactNeighbours_;  // fixed-size rows by place in active_
-  std::vector<uint8_t> fluidCount_, contactCount_;
+  // Fixed-size rows by place in active_. A fluid row holds its fluid neighbours, then the
+  // solid ones that count in its density.
+  std::vector<int> fluidNeighbours_, contactNeighbours_;
+  std::vector<uint8_t> fluidCount_, densityCount_, contactCount_;
   std::vector<PinTarget> pins_;
   std::vector<PullTarget> pulls_;
   NeighbourGrid grid_;

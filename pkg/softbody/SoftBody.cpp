@@ -19,6 +19,9 @@ using eng::Vector4;
 
 namespace {
 inline Vector3 Xyz(const Vector4& v) { return {v.x, v.y, v.z}; }
+// How much the whole body's goal counts against one local cluster's, for each particle:
+// enough that a loaded body keeps its footprint, little enough that a pinch stays local.
+constexpr float kWholeBodyWeight = 8.0f;
 }  // namespace
 
 ENG_REGISTER(SoftBody) { SoftBody::DescribeFields(b); }
@@ -88,7 +91,12 @@ bool SoftBody::Load(ParticleSolver& solver) {
   memberParticle_.clear();
   memberOffset_.clear();
   std::vector<int> memberships(size_t(n), 0);
-  for (const std::vector<int>& members : bp.clusters) {
+  // The body as a whole is one more cluster, last: local clusters alone let a loaded body
+  // creep apart (each stays in shape while their overlaps slide); the whole keeps its form.
+  std::vector<std::vector<int>> clusters = bp.clusters;
+  clusters.emplace_back(size_t(n));
+  for (int i = 0; i < n; ++i) clusters.back()[size_t(i)] = i;
+  for (const std::vector<int>& members : clusters) {
     Cluster c;
     c.begin = int(memberParticle_.size());
     for (int p : members) {
@@ -101,6 +109,8 @@ bool SoftBody::Load(ParticleSolver& solver) {
     clusters_.push_back(c);
   }
   memberMade_ = memberOffset_;
+  memberWeight_.assign(memberOffset_.size(), 1.0f);
+  for (int m = clusters_.back().begin; m < clusters_.back().end; ++m) memberWeight_[size_t(m)] = kWholeBodyWeight;
   memberGoal_.assign(memberOffset_.size(), Vector3::zero());
   particleMemberStart_.assign(size_t(n) + 1, 0);
   for (int i = 0; i < n; ++i) particleMemberStart_[size_t(i) + 1] = particleMemberStart_[size_t(i)] + memberships[size_t(i)];
@@ -247,8 +257,13 @@ void SoftBody::SolveConstraints(int passesPerStep) {
       const int first = particleMemberStart_[size_t(p)], last = particleMemberStart_[size_t(p) + 1];
       if (w[i] <= 0 || first == last) continue;
       Vector3 goal;
-      for (int m = first; m < last; ++m) goal += memberGoal_[size_t(particleMembers_[size_t(m)])];
-      goal /= float(last - first);
+      float total = 0;
+      for (int m = first; m < last; ++m) {
+        const size_t member = size_t(particleMembers_[size_t(m)]);
+        goal += memberGoal_[member] * memberWeight_[member];
+        total += memberWeight_[member];
+      }
+      goal /= total;
       const Vector3 now = Xyz(x[i]);
       const Vector3 next = now + (goal - now) * k;
       x[i] = Vector4(next.x, next.y, next.z, x[i].w);

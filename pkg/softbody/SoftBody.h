@@ -18,9 +18,10 @@ class Mesh;
 namespace pkg::softbody {
 
 // A squishy body made of solver particles sampled from a mesh and kept in shape by
-// matching overlapping clusters to their rest shape: each cluster's goal is its best
+// matching overlapping clusters to their rest shape: each local cluster's goal is its best
 // rotation blended with its own volume-keeping stretch (linearDeformation), so a squeezed
-// body squashes, bulges sideways and springs back. Plasticity, when on, lets clusters that
+// body squashes, bulges sideways and springs back, while the whole body's best rigid fit
+// (a heavier goal) keeps it from slumping apart under its weight. Plasticity, when on, lets clusters that
 // are bent past plasticYield take part of the bend as their new rest shape.
 //
 // The mesh (sourceMesh, else the MeshFilter's mesh on this object) is skinned to the
@@ -113,14 +114,14 @@ class SoftBody : public ParticleActor {
   SoftBodySampling sampling_ = SoftBodySampling::Volume;
   float clusterRadius_ = 2.0f;
   std::vector<ParticleGroupRegion> particleGroups_;
-  float stiffness_ = 0.8f;
-  float linearDeformation_ = 0.3f;
+  float stiffness_ = 0.7f;
+  float linearDeformation_ = 0.5f;
   float plasticYield_ = 0.1f;
   float plasticCreep_ = 0.0f;
   float plasticRecovery_ = 0.0f;
   float maxDeformation_ = 0.5f;
   float mass_ = 1.0f;
-  float damping_ = 1.0f;
+  float damping_ = 2.0f;
 
   std::shared_ptr<const SoftBodyBlueprint> blueprint_;
   eng::Vector3 scale_{1, 1, 1};
@@ -131,6 +132,7 @@ class SoftBody : public ParticleActor {
   std::vector<eng::Vector3> memberOffset_;  // rest offset from the cluster's rest centre
   std::vector<eng::Vector3> memberMade_;    // the offset as made, for plastic recovery
   std::vector<eng::Vector3> memberGoal_;
+  std::vector<float> memberWeight_;
   std::vector<int> particleMemberStart_, particleMembers_;  // particle -> its members
   eng::Vector3 centre_;
   eng::Quaternion rotation_;

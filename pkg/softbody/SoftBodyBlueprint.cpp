@@ -91,7 +91,9 @@ std::shared_ptr<SoftBodyBlueprint> SoftBodyBlueprint::FromPoints(std::vector<Vec
   if (points.empty()) return nullptr;
   auto bp = std::make_shared<SoftBodyBlueprint>();
   const float spacing = std::max(settings.particleSpacing, 1e-4f);
-  bp->particleRadius = spacing * 0.5f;
+  // Balls a little wider than half the spacing close the gaps of the lattice, so nothing
+  // small slips between a body's particles.
+  bp->particleRadius = spacing * 0.6f;
   bp->restPositions = std::move(points);
   bp->BuildClusters(std::max(settings.clusterRadius, 1.0f) * spacing);
   bp->BuildGroups(settings.groups);
