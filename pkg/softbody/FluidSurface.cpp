@@ -145,7 +145,7 @@ void FluidSurface::Smooth(const View& view) {
     for (int x = x0_; x < x1_; ++x)
       if (const float z = depth_[size_t(y) * size_t(width_) + size_t(x)]; z != kEmpty) zSum += z, ++zCount;
   const int emptyKernel = kernelAt(zCount ? float(zSum / zCount) : 1.0f);
-  const float rangeSigma2 = 2.0f * (2 * meanRadius_) * (2 * meanRadius_);
+  const float rangeSigma2 = 2.0f * (4 * meanRadius_) * (4 * meanRadius_);
   // The blur spreads the fluid's box.
   x0_ = std::max(0, x0_ - kMaxKernel), x1_ = std::min(width_, x1_ + kMaxKernel);
   y0_ = std::max(0, y0_ - kMaxKernel), y1_ = std::min(height_, y1_ + kMaxKernel);
@@ -187,12 +187,14 @@ void FluidSurface::Smooth(const View& view) {
           dw[i] = weight / plain;
           dc[i] = color / plain;
           // An empty pixel takes the surface's depth where enough of the surface is near.
-          dd[i] = (z != kEmpty || spatialValid > 0.3f * plain) && depthWeight > 0 ? depthSum / depthWeight : kEmpty;
+          dd[i] = (z != kEmpty || spatialValid > 0.5f * plain) && depthWeight > 0 ? depthSum / depthWeight : kEmpty;
         }
     });
   };
-  pass(1, 0, depth_, thickness_, weight_, color_, depthTemp_, thicknessTemp_, weightTemp_, colorTemp_);
-  pass(0, 1, depthTemp_, thicknessTemp_, weightTemp_, colorTemp_, depth_, thickness_, weight_, color_);
+  for (int round = 0; round < 2; ++round) {
+    pass(1, 0, depth_, thickness_, weight_, color_, depthTemp_, thicknessTemp_, weightTemp_, colorTemp_);
+    pass(0, 1, depthTemp_, thicknessTemp_, weightTemp_, colorTemp_, depth_, thickness_, weight_, color_);
+  }
 }
 
 void FluidSurface::Normals(const View& view) {
@@ -276,14 +278,16 @@ void FluidSurface::Composite(const View& view, const eng::RasterTarget& target) 
         const size_t taps[4] = {size_t(cy) * size_t(width_) + size_t(cx), size_t(cy) * size_t(width_) + size_t(nx),
                                 size_t(ny) * size_t(width_) + size_t(cx), size_t(ny) * size_t(width_) + size_t(nx)};
         const float tw[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-        float thick = 0, weight = 0, z = kEmpty, zWeight = 0;
+        float thick = 0, weight = 0, z = kEmpty, zWeight = 0, coverage = 0;
         Vector3 color, normal;
         for (int k = 0; k < 4; ++k) {
           thick += thickness_[taps[k]] * tw[k];
           weight += weight_[taps[k]] * tw[k];
           color += color_[taps[k]] * tw[k];
           normal += normal_[taps[k]] * tw[k];
-          if (depth_[taps[k]] != kEmpty && tw[k] >= zWeight) z = depth_[taps[k]], zWeight = tw[k];
+          if (depth_[taps[k]] == kEmpty) continue;
+          coverage += tw[k];
+          if (tw[k] >= zWeight) z = depth_[taps[k]], zWeight = tw[k];
         }
         if (thick < 1e-4f * layer || z == kEmpty || weight <= 1e-6f) continue;
         const size_t at = size_t(y) * size_t(imageWidth) + size_t(x);
@@ -312,7 +316,8 @@ void FluidSurface::Composite(const View& view, const eng::RasterTarget& target) 
         const float facing = std::max(0.0f, Vector3::Dot(normal, eye));
         const float fresnel = 0.02f + 0.98f * std::pow(1.0f - facing, 5.0f);
         const float opacity = 1.0f - std::exp(-settings.absorption * layers);
-        const float edge = Smoothstep(settings.edge, layers);
+        // The rim fades over the last buffer pixel, so the silhouette has no steps.
+        const float edge = Smoothstep(settings.edge, layers) * Smoothstep(1.0f, coverage);
         const Color lightColor = view.lightColor;
         auto channel = [&](float base, float seen, float lc, float s) {
           const float body = seen * base * (1 - opacity) + base * lit * lc * opacity;

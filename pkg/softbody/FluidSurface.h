@@ -33,7 +33,7 @@ class FluidSurface {
     float refraction = 4.0f;  // shift of the scene seen through, in pixels per layer
     float specular = 0.6f;
     float shininess = 60.0f;
-    float edge = 0.6f;        // thickness, in particle diameters, over which the edge fades in
+    float edge = 0.25f;       // thickness, in particle diameters, over which the edge fades in
   };
   struct View {
     eng::Matrix4x4 projection;

@@ -1,6 +1,7 @@
 #include "pkg/softbody/ParticleEmitter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -109,7 +110,11 @@ void ParticleEmitter::Emit(ParticleSolver& solver, float dt) {
     points_.assign(1, {Vector3::zero(), Vector3::forward()});
   }
   if (travelled_.size() != points_.size() || pointsSpacing_ != spacing) {
-    travelled_.assign(points_.size(), spacing * 0.999f);  // the first particles leave at once
+    // The first particles leave at once, the streams out of step so they do not come out
+    // as stacked rings.
+    travelled_.resize(points_.size());
+    for (size_t k = 0; k < points_.size(); ++k)
+      travelled_[k] = spacing * (1.0f - 0.999f * std::fmod(float(k) * 0.618034f, 1.0f));
     pointsSpacing_ = spacing;
   }
   const eng::Transform* from = emitterShape ? emitterShape->transform() : transform();

@@ -25,6 +25,7 @@ constexpr float kContactReach = 1.5f;
 // Strength of the anti-clumping term, as a share of the constraint at full compression.
 constexpr float kTensileStrength = 0.1f;
 constexpr float kTensileDistance = 0.2f;  // in kernel radii
+constexpr int kMaxWalls = 3;
 
 inline Vector3 Xyz(const Vector4& v) { return {v.x, v.y, v.z}; }
 inline Vector4 WithW(const Vector3& v, float w) { return {v.x, v.y, v.z, w}; }
@@ -220,6 +221,32 @@ void ParticleSolver::UpdateFluidMaterial(int id, const FluidBlueprint& blueprint
   m.relaxation = 0.01f * stiffness;
   m.tensile = kTensileStrength / stiffness;
   m.inverseTensileBase = 1.0f / Poly6(kTensileDistance * kTensileDistance * m.h2, m.h2, m.poly6);
+  // Walls: the density of lattice layers behind a wall at distance d, the first layer half a
+  // spacing behind it, so that a particle resting on a wall (half a spacing off) is at rest.
+  for (int step = 0; step <= FluidMaterial::kWallSteps; ++step) {
+    const float d = h * float(step) / float(FluidMaterial::kWallSteps);
+    float behind = 0;
+    for (int layer = 0; d + (float(layer) + 0.5f) * spacing < h; ++layer) {
+      const float depth = d + (float(layer) + 0.5f) * spacing;
+      for (int z = -reach; z <= reach; ++z)
+        for (int x = -reach; x <= reach; ++x)
+          behind += Poly6(depth * depth + spacing * spacing * float(x * x + z * z), m.h2, m.poly6);
+    }
+    m.wall[step] = behind * m.inverseRestDensity;
+  }
+  const float step = h / float(FluidMaterial::kWallSteps);
+  for (int k = 0; k <= FluidMaterial::kWallSteps; ++k) {
+    const int a = std::max(k - 1, 0), b = std::min(k + 1, FluidMaterial::kWallSteps);
+    m.wallSlope[k] = (m.wall[b] - m.wall[a]) / (float(b - a) * step);
+  }
+}
+
+void ParticleSolver::FluidMaterial::Wall(float d, float& value, float& slope) const {
+  const float at = std::clamp(d / h, 0.0f, 1.0f) * float(kWallSteps);
+  const int k = std::min(int(at), kWallSteps - 1);
+  const float f = at - float(k);
+  value = wall[k] + (wall[k + 1] - wall[k]) * f;
+  slope = wallSlope[k] + (wallSlope[k + 1] - wallSlope[k]) * f;
 }
 
 void ParticleSolver::RemoveFluidMaterial(int id) {
@@ -267,7 +294,11 @@ void ParticleSolver::Step(float dt) {
     eng::Bounds region;
     region.SetMinMax(lo, hi);
     region.Expand(2 * (std::min(maxSpeed, maxVelocity_) * dt + maxRadius));
-    colliders_.Gather(toWorld, region, collisionLayers_, transform(), maxRadius + travel);
+    // Fluid also feels walls up to its kernel radius away.
+    float kernel = 0;
+    for (const FluidMaterial& m : materials_)
+      if (m.used) kernel = std::max(kernel, m.h);
+    colliders_.Gather(toWorld, region, collisionLayers_, transform(), std::max(maxRadius + travel, kernel));
 
     const int passes = substeps_ * iterations_;
     for (int sub = 0; sub < substeps_; ++sub) {
@@ -333,6 +364,8 @@ void ParticleSolver::FindNeighbours() {
   contactNeighbours_.resize(n * kMaxContacts);
   fluidCount_.assign(n, 0);
   densityCount_.assign(n, 0);
+  wallCount_.assign(n, 0);
+  walls_.resize(n * kMaxWalls);
   contactCount_.assign(n, 0);
   ParallelRange(int(n), kGrain, [&](int begin, int end) {
     for (int a = begin; a < end; ++a) {
@@ -368,6 +401,13 @@ void ParticleSolver::FindNeighbours() {
       const int room = std::min(nb, kMaxFluidNeighbours - nf);
       std::copy(solids, solids + room, fluid + nf);
       densityCount_[size_t(a)] = uint8_t(nf + room);
+      if (material >= 0 && !colliders_.empty()) {
+        SolverColliders::Wall near[kMaxWalls];
+        const int count = colliders_.NearWalls(Xyz(p), materials_[size_t(material)].h, near, kMaxWalls);
+        for (int k = 0; k < count; ++k)
+          walls_[size_t(a) * kMaxWalls + size_t(k)] = NearWall{near[k].distance, near[k].normal, Xyz(p)};
+        wallCount_[size_t(a)] = uint8_t(count);
+      }
       contactCount_[size_t(a)] = uint8_t(nc);
     }
   });
@@ -380,11 +420,17 @@ struct ParticleSolver::NeighbourOffsets {
   alignas(16) float lambda[kMaxFluidNeighbours + 4];
   int padded = 0;
 
-  void Gather(const Vector4& p, const int* list, int count, const std::vector<Vector4>& positions,
+  void Gather(int self, const Vector4& p, const int* list, int count, const std::vector<Vector4>& positions,
               const std::vector<float>* lambdas) {
     for (int k = 0; k < count; ++k) {
       const Vector4& q = positions[size_t(list[k])];
       x[k] = p.x - q.x, y[k] = p.y - q.y, z[k] = p.z - q.z;
+      // Two particles on one spot (walls project particles onto their corners) have no
+      // direction between them: give the pair opposite ones, so pressure parts them.
+      if (x[k] * x[k] + y[k] * y[k] + z[k] * z[k] < 1e-14f) {
+        const float side = self < list[k] ? 1e-6f : -1e-6f;
+        x[k] = side, y[k] = side * 0.7f, z[k] = side * 0.4f;
+      }
       if (lambdas) lambda[k] = (*lambdas)[size_t(list[k])];
     }
     padded = (count + 3) & ~3;
@@ -401,9 +447,9 @@ void ParticleSolver::SolveDensities() {
       const int material = material_[i];
       if (material < 0) continue;
       const FluidMaterial& m = materials_[size_t(material)];
-      o.Gather(positions_[i], &fluidNeighbours_[size_t(a) * kMaxFluidNeighbours], densityCount_[size_t(a)],
+      o.Gather(int(i), positions_[i], &fluidNeighbours_[size_t(a) * kMaxFluidNeighbours], densityCount_[size_t(a)],
                positions_, nullptr);
-      const Float4 h = Splat4(m.h), h2 = Splat4(m.h2), tiny = Splat4(1e-18f);
+      const Float4 h = Splat4(m.h), h2 = Splat4(m.h2), tiny = Splat4(1e-20f);
       const Float4 gradientScale = Splat4(m.spiky * m.inverseRestDensity);
       Float4 density = Splat4(0), gx = density, gy = density, gz = density, gradient2 = density;
       for (int k = 0; k < o.padded; k += 4) {
@@ -418,10 +464,18 @@ void ParticleSolver::SolveDensities() {
         gradient2 += g * g * r2;
       }
       const float self = m.h2 * m.h2 * m.h2;
-      const float rho = (Sum4(density) + self) * m.poly6;
-      const float sx = Sum4(gx), sy = Sum4(gy), sz = Sum4(gz);
+      float constraint = (Sum4(density) + self) * m.poly6 * m.inverseRestDensity - 1.0f;
+      float sx = Sum4(gx), sy = Sum4(gy), sz = Sum4(gz);
+      // Walls weigh in as fluid behind them would: particles are not sucked into corners.
+      for (int k = 0, count = wallCount_[size_t(a)]; k < count; ++k) {
+        const NearWall& wall = walls_[size_t(a) * kMaxWalls + size_t(k)];
+        float value, slope;
+        m.Wall(wall.distance + Vector3::Dot(Xyz(positions_[i]) - wall.from, wall.normal), value, slope);
+        constraint += value;
+        sx += wall.normal.x * slope, sy += wall.normal.y * slope, sz += wall.normal.z * slope;
+      }
       // Only compression pushes: a free surface must not pull particles together.
-      const float constraint = std::max(rho * m.inverseRestDensity - 1.0f, 0.0f);
+      constraint = std::max(constraint, 0.0f);
       lambda_[i] = -constraint / (Sum4(gradient2) + sx * sx + sy * sy + sz * sz + m.relaxation);
     }
   });
@@ -443,9 +497,9 @@ bool ParticleSolver::SolveCorrections() {
       // The density constraints of a fluid particle and its neighbours.
       if (const int material = material_[i]; material >= 0) {
         const FluidMaterial& m = materials_[size_t(material)];
-        o.Gather(p, &fluidNeighbours_[size_t(a) * kMaxFluidNeighbours], densityCount_[size_t(a)], positions_,
+        o.Gather(int(i), p, &fluidNeighbours_[size_t(a) * kMaxFluidNeighbours], densityCount_[size_t(a)], positions_,
                  &lambda_);
-        const Float4 h = Splat4(m.h), h2 = Splat4(m.h2), tiny = Splat4(1e-18f), li = Splat4(lambda_[i]);
+        const Float4 h = Splat4(m.h), h2 = Splat4(m.h2), tiny = Splat4(1e-20f), li = Splat4(lambda_[i]);
         const Float4 tensileScale = Splat4(-m.tensile), ratioScale = Splat4(m.poly6 * m.inverseTensileBase);
         const Float4 spiky = Splat4(m.spiky);
         Float4 mx = Splat4(0), my = mx, mz = mx;
@@ -460,6 +514,12 @@ bool ParticleSolver::SolveCorrections() {
           mx += dx * g, my += dy * g, mz += dz * g;
         }
         move = Vector3(Sum4(mx), Sum4(my), Sum4(mz)) * m.inverseRestDensity;
+        for (int k = 0, count = wallCount_[size_t(a)]; k < count; ++k) {
+          const NearWall& wall = walls_[size_t(a) * kMaxWalls + size_t(k)];
+          float value, slope;
+          m.Wall(wall.distance + Vector3::Dot(Xyz(p) - wall.from, wall.normal), value, slope);
+          move += wall.normal * (lambda_[i] * slope);
+        }
       }
       delta_[i] = move;
     }

@@ -123,6 +123,18 @@ class ParticleSolver : public eng::Behaviour {
     float tensile = 0;           // strength of the anti-clumping term
     float inverseTensileBase = 0;
     float viscosity = 0, diffusion = 0;
+    // What a wall at distance d (in steps of h / kWallSteps) adds to the constraint, as
+    // if the fluid went on behind it, and how that changes with d.
+    static constexpr int kWallSteps = 32;
+    float wall[kWallSteps + 1] = {};
+    float wallSlope[kWallSteps + 1] = {};
+    // The wall's part of the constraint and its slope at distance d.
+    void Wall(float d, float& value, float& slope) const;
+  };
+  struct NearWall {
+    float distance;
+    eng::Vector3 normal;
+    eng::Vector3 from;  // where the particle was when measured
   };
   struct PinTarget {
     int index;
@@ -184,6 +196,9 @@ class ParticleSolver : public eng::Behaviour {
   // solid ones that count in its density.
   std::vector<int> fluidNeighbours_, contactNeighbours_;
   std::vector<uint8_t> fluidCount_, densityCount_, contactCount_;
+  // The collider walls near each fluid particle (fixed-size rows), measured once a substep.
+  std::vector<NearWall> walls_;
+  std::vector<uint8_t> wallCount_;
   std::vector<PinTarget> pins_;
   std::vector<PullTarget> pulls_;
   NeighbourGrid grid_;

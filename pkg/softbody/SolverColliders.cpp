@@ -56,6 +56,17 @@ Vector3 ClosestOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, 
   return a + ab * (vb / denom) + ac * (vc / denom);
 }
 
+// Whether p (on the triangle's plane) lies on the triangle, edges included with a hair of slack.
+bool WithinTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& normal) {
+  const Vector3 corners[3] = {a, b, c};
+  for (int k = 0; k < 3; ++k) {
+    const Vector3 edge = corners[(k + 1) % 3] - corners[k];
+    const float slack = 1e-4f * edge.sqrMagnitude();
+    if (Vector3::Dot(Vector3::Cross(edge, p - corners[k]), normal) < -slack) return false;
+  }
+  return true;
+}
+
 // Pushes x out of a ball round centre; answers the push.
 bool PushOutOfBall(Vector3& x, const Vector3& prev, const Vector3& centre, float reach, Vector3& moved) {
   Vector3 d = x - centre;
@@ -198,22 +209,76 @@ void SolverColliders::BuildGrid(const eng::Bounds& region) {
   }
 }
 
+template <class Fn>
+void SolverColliders::ForEachShapeAt(const Vector3& x, Fn&& fn) const {
+  for (int i : everywhere_)
+    if (shapes_[size_t(i)].bounds.Contains(x)) fn(shapes_[size_t(i)]);
+  if (cellStart_.empty()) return;
+  const uint32_t bucket = Hash(Cell(x.x), Cell(x.y), Cell(x.z));
+  for (uint32_t k = cellStart_[bucket], e = cellStart_[bucket + 1]; k < e; ++k)
+    if (const int i = cellShapes_[k]; i >= 0 && shapes_[size_t(i)].bounds.Contains(x)) fn(shapes_[size_t(i)]);
+}
+
 void SolverColliders::Collide(Vector3& x, const Vector3& prev, float radius, Push& push) const {
   if (shapes_.empty()) return;
-  auto test = [&](int i) {
-    const Shape& s = shapes_[size_t(i)];
-    if (!s.bounds.Contains(x)) return;
+  ForEachShapeAt(x, [&](const Shape& s) {
     Vector3 moved;
     if (!CollideShape(s, x, prev, radius, moved)) return;
     push.normal += moved;
     push.friction = std::max(push.friction, s.friction);
     push.touched = true;
-  };
-  for (int i : everywhere_) test(i);
-  if (cellStart_.empty()) return;
-  const uint32_t bucket = Hash(Cell(x.x), Cell(x.y), Cell(x.z));
-  for (uint32_t k = cellStart_[bucket], e = cellStart_[bucket + 1]; k < e; ++k)
-    if (cellShapes_[k] >= 0) test(cellShapes_[k]);
+  });
+}
+
+int SolverColliders::NearWalls(const Vector3& x, float reach, Wall* out, int room) const {
+  if (shapes_.empty() || room <= 0) return 0;
+  int count = 0;
+  ForEachShapeAt(x, [&](const Shape& s) {
+    const ConvexShape& c = s.shape;
+    Vector3 core;  // the nearest point of the shape's core
+    bool inside = false;
+    float distance = -1;
+    Vector3 normal;
+    switch (c.core) {
+      case ConvexShape::Core::Point: core = c.a; break;
+      case ConvexShape::Core::Segment: core = ClosestOnSegment(x, c.a, c.b); break;
+      case ConvexShape::Core::Triangle: core = ClosestOnTriangle(x, c.a, c.b, c.c, inside); break;
+      case ConvexShape::Core::Box: {
+        core = c.a;
+        float least = 1e30f, side = 1;
+        int axis = 0;
+        bool within = true;
+        for (int i = 0; i < 3; ++i) {
+          const float local = Vector3::Dot(x - c.a, c.axes[i]);
+          const float clamped = std::clamp(local, -c.half[i], c.half[i]);
+          within &= clamped == local;
+          core += c.axes[i] * clamped;
+          if (c.half[i] - std::fabs(local) < least)
+            least = c.half[i] - std::fabs(local), axis = i, side = local < 0 ? -1.0f : 1.0f;
+        }
+        if (within) distance = 0, normal = c.axes[axis] * side;  // inside: at the nearest face
+        break;
+      }
+    }
+    if (distance < 0) {
+      const Vector3 away = x - core;
+      const float length = away.magnitude();
+      if (length > 1e-7f) normal = away / length;
+      else if (c.core == ConvexShape::Core::Triangle) normal = s.faceNormal;
+      else return;  // on a core point: no way out to tell
+      distance = std::max(length - c.radius, 0.0f);
+    }
+    if (distance >= reach) return;
+    // Keep the nearest `room`, nearest first.
+    if (count == room && !(distance < out[room - 1].distance)) return;
+    int at = count < room ? count++ : room - 1;
+    while (at > 0 && out[at - 1].distance > distance) {
+      out[at] = out[at - 1];
+      --at;
+    }
+    out[at] = Wall{distance, normal};
+  });
+  return count;
 }
 
 bool SolverColliders::CollideShape(const Shape& s, Vector3& x, const Vector3& prev, float r, Vector3& moved) const {
@@ -290,10 +355,15 @@ bool SolverColliders::CollideShape(const Shape& s, Vector3& x, const Vector3& pr
     }
     case ConvexShape::Core::Triangle: {
       const Vector3& n = s.faceNormal;
-      const float side = Vector3::Dot(prev - c.a, n) >= 0 ? 1.0f : -1.0f;
+      const float before = Vector3::Dot(prev - c.a, n), now = Vector3::Dot(x - c.a, n);
+      const float side = before >= 0 ? 1.0f : -1.0f;
       bool inside;
       const Vector3 q = ClosestOnTriangle(x, c.a, c.b, c.c, inside);
       const float reach = c.radius + r;
+      // Gone through the plane beside the face now, but through the face (or the edge it
+      // shares with its neighbour) on the way: that counts as the face.
+      if (!inside && side * now < 0 && before != now)
+        inside = WithinTriangle(prev + (x - prev) * (before / (before - now)), c.a, c.b, c.c, n);
       if (inside) {
         // Over the face: measured along the normal from the side the particle came from, so a
         // centre that went through the face since prev comes back.

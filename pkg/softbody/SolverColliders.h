@@ -33,6 +33,14 @@ class SolverColliders {
   bool empty() const { return shapes_.empty(); }
   size_t shapeCount() const { return shapes_.size(); }
 
+  // A collider surface near a point: how far (0 when inside) and which way is out.
+  struct Wall {
+    float distance = 0.0f;
+    eng::Vector3 normal;
+  };
+  // Up to `room` of the nearest surfaces within reach of x (nearest first); answers how many.
+  int NearWalls(const eng::Vector3& x, float reach, Wall* out, int room) const;
+
   // Moves x (a ball of radius r that was at prev when the substep began) out of every shape:
   // a centre that crossed a wall or a face since prev goes back to the side it came from.
   void Collide(eng::Vector3& x, const eng::Vector3& prev, float radius, Push& push) const;
@@ -47,6 +55,8 @@ class SolverColliders {
   void Add(const eng::ConvexShape& worldShape, const eng::Matrix4x4& worldToSolver, float scale, float friction);
   void BuildGrid(const eng::Bounds& region);
   bool CollideShape(const Shape& s, eng::Vector3& x, const eng::Vector3& prev, float radius, eng::Vector3& moved) const;
+  template <class Fn>
+  void ForEachShapeAt(const eng::Vector3& x, Fn&& fn) const;
   int Cell(float v) const;
   uint32_t Hash(int x, int y, int z) const;
 

@@ -64,5 +64,108 @@ TEST_P(MouldTest, FluidStaysInsideAClosedMould) {
 INSTANTIATE_TEST_SUITE_P(Moulds, MouldTest, ::testing::Values(MouldCase{"walls", false}, MouldCase{"mesh", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct EmitCase {
+  const char* name;
+  float speed;
+  float seconds;
+  int capacity;
+  int expected;  // particles alive at the end; -1: the emission rate times the time
+};
+
+class EmissionTest : public SolverFixture, public ::testing::WithParamInterface<EmitCase> {};
+
+// The stream's count follows its speed and stops at the capacity.
+TEST_P(EmissionTest, CountFollowsSpeedAndCapacity) {
+  const EmitCase& c = GetParam();
+  solver->SetGravity(Vector3::zero());
+  ParticleEmitter* emitter = Emitter({0, 0, 0}, {1, 0, 0}, c.capacity);
+  emitter->gameObject()->AddComponent<DiskEmitterShape>()->SetRadius(0.05f);  // 7 streams at 5 cm
+  emitter->SetSpeed(c.speed);
+  emitter->gameObject()->SetActive(true);
+  EXPECT_FLOAT_EQ(emitter->EmissionRate(), 7 * c.speed / 0.05f);
+  const int steps = int(std::lround(c.seconds / 0.02f));
+  Steps(steps);
+  const int expected = c.expected >= 0 ? c.expected : int(std::lround(emitter->EmissionRate() * c.seconds));
+  // Each of the 7 streams may be one particle ahead (the first leaves at once).
+  EXPECT_NEAR(emitter->activeParticleCount(), expected, c.expected >= 0 ? 0 : 7);
+  EXPECT_EQ(emitter->ActiveParticles().size(), size_t(emitter->activeParticleCount()));
+  EXPECT_EQ(solver->activeParticleCount(), emitter->activeParticleCount());
+  EXPECT_EQ(emitter->particleCapacity(), c.capacity);
+}
+
+INSTANTIATE_TEST_SUITE_P(Emitters, EmissionTest,
+                         ::testing::Values(EmitCase{"streaming", 1.0f, 0.5f, 1000, -1}, EmitCase{"twice_as_fast", 2.0f, 0.5f, 1000, -1},
+                                           EmitCase{"stopped", 0.0f, 0.5f, 1000, 0}, EmitCase{"full", 2.0f, 1.0f, 100, 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Lifespan: the stream keeps about lifespan seconds' worth of particles alive.
+TEST_F(FluidTest, ShortLivedParticlesLeaveAfterTheirLifespan) {
+  solver->SetGravity(Vector3::zero());
+  ParticleEmitter* emitter = Emitter({0, 0, 0}, {1, 0, 0}, 1000);
+  emitter->SetSpeed(1);  // one stream: 20 particles a second
+  emitter->SetLifespan(0.3f);
+  emitter->gameObject()->SetActive(true);
+  Steps(50);
+  EXPECT_NEAR(emitter->activeParticleCount(), 6, 1);
+  emitter->SetSpeed(0);
+  Steps(16);
+  EXPECT_EQ(emitter->activeParticleCount(), 0);
+  EXPECT_EQ(solver->activeParticleCount(), 0);
+}
+
+// New particles take the shape's colour when the emitter asks for it, else the blueprint's,
+// and always start with the blueprint's user data.
+TEST_F(FluidTest, EmittedParticlesCarryTheirColourAndUserData) {
+  solver->SetGravity(Vector3::zero());
+  ParticleEmitter* emitter = Emitter({0, 0, 0}, {1, 0, 0}, 100);
+  auto* shape = emitter->gameObject()->AddComponent<SphereEmitterShape>();
+  shape->SetRadius(0.05f);
+  shape->SetColor(eng::Color(1, 0, 0, 1));
+  emitter->mutableBlueprint().color = eng::Color(0, 0, 1, 1);
+  emitter->mutableBlueprint().diffusionData = Vector4(0.2f, 0.4f, 0.6f, 1);
+  emitter->SetSpeed(1);
+  emitter->gameObject()->SetActive(true);
+  Steps(3);
+  ASSERT_GT(emitter->activeParticleCount(), 0);
+  for (int i : emitter->ActiveParticles()) {
+    EXPECT_EQ(solver->colors()[size_t(i)], eng::Color(1, 0, 0, 1));
+    EXPECT_EQ(solver->userData()[size_t(i)], Vector4(0.2f, 0.4f, 0.6f, 1));
+  }
+  const size_t before = emitter->ActiveParticles().size();
+  emitter->SetUseShapeColor(false);
+  Steps(3);
+  for (size_t k = before; k < emitter->ActiveParticles().size(); ++k)
+    EXPECT_EQ(solver->colors()[size_t(emitter->ActiveParticles()[k])], eng::Color(0, 0, 1, 1));
+  EXPECT_GT(emitter->ActiveParticles().size(), before);
+}
+
+// Two touching blocks of fluid with different user data mix it: each side moves toward the
+// other, and what is mixed is neither made nor lost.
+TEST_F(FluidTest, UserDataDiffusesBetweenNeighboursAndIsConserved) {
+  BoxMould(Vector3::zero(), {0.4f, 0.4f, 0.2f});
+  ParticleEmitter* emitter = Emitter({0, 0, 0}, {1, 0, 0}, 128);
+  emitter->mutableBlueprint().diffusion = 0.5f;
+  emitter->gameObject()->SetActive(true);
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 4; ++y)
+      for (int z = 0; z < 4; ++z) {
+        emitter->mutableBlueprint().diffusionData = x < 4 ? Vector4(1, 0, 0, 0) : Vector4(0, 1, 0, 0);
+        emitter->EmitParticle({-0.175f + 0.05f * x, -0.175f + 0.05f * y, -0.075f + 0.05f * z}, Vector3::zero());
+      }
+  auto total = [&] {
+    Vector4 sum;
+    for (int i : emitter->ActiveParticles()) sum += solver->userData()[size_t(i)];
+    return sum;
+  };
+  const Vector4 before = total();
+  Steps(25);
+  const Vector4 after = total();
+  EXPECT_NEAR(after.x, before.x, 1e-2f);
+  EXPECT_NEAR(after.y, before.y, 1e-2f);
+  int mixed = 0;
+  for (int i : emitter->ActiveParticles()) mixed += solver->userData()[size_t(i)].x > 0.05f && solver->userData()[size_t(i)].y > 0.05f;
+  EXPECT_GT(mixed, 32) << "the particles along the meeting face took some of each";
+}
+
 }  // namespace
 }  // namespace pkg::softbody::testing
