@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/render/PixelBuffer.h"
@@ -16,7 +17,7 @@ using eng::Vector3;
 namespace {
 
 constexpr float kEmpty = std::numeric_limits<float>::infinity();
-constexpr int kMaxKernel = 12;
+constexpr int kMaxKernel = 10;
 constexpr int kBands = 64;
 
 float Smoothstep(float edge, float t) {
@@ -24,6 +25,9 @@ float Smoothstep(float edge, float t) {
   const float x = std::clamp(t / edge, 0.0f, 1.0f);
   return x * x * (3 - 2 * x);
 }
+
+// x to the power n (x in 0..1), Schlick's cheap stand-in for a highlight's fall-off.
+float Power(float x, float n) { return x / (n - n * x + x); }
 
 // Camera-space depth to the depth buffer's [0, 1] (the projection has no x or y in w).
 float BufferDepth(const eng::Matrix4x4& p, float z) {
@@ -145,55 +149,82 @@ void FluidSurface::Smooth(const View& view) {
     for (int x = x0_; x < x1_; ++x)
       if (const float z = depth_[size_t(y) * size_t(width_) + size_t(x)]; z != kEmpty) zSum += z, ++zCount;
   const int emptyKernel = kernelAt(zCount ? float(zSum / zCount) : 1.0f);
-  const float rangeSigma2 = 2.0f * (4 * meanRadius_) * (4 * meanRadius_);
-  // The blur spreads the fluid's box.
+  // Across a depth step wider than this (a drop in front of the pool) the far side does not
+  // blur in.
+  const float inverseRange2 = 1.0f / ((4 * meanRadius_) * (4 * meanRadius_));
+  // The blur spreads the fluid's box; outside it everything is empty.
   x0_ = std::max(0, x0_ - kMaxKernel), x1_ = std::min(width_, x1_ + kMaxKernel);
   y0_ = std::max(0, y0_ - kMaxKernel), y1_ = std::min(height_, y1_ + kMaxKernel);
-  depthTemp_ = depth_;
-  thicknessTemp_ = thickness_;
-  weightTemp_ = weight_;
-  colorTemp_ = color_;
-  // One pass along x (dx = 1) or y, from the src buffers into the dst buffers.
-  auto pass = [&](int stepX, int stepY, const std::vector<float>& sd, const std::vector<float>& st,
-                  const std::vector<float>& sw, const std::vector<Vector3>& sc, std::vector<float>& dd,
-                  std::vector<float>& dt, std::vector<float>& dw, std::vector<Vector3>& dc) {
+  auto rows = [&](const std::function<void(int y)>& row) {
     ParallelRange(y1_ - y0_, 8, [&](int begin, int end) {
-      for (int y = y0_ + begin; y < y0_ + end; ++y)
-        for (int x = x0_; x < x1_; ++x) {
-          const size_t i = size_t(y) * size_t(width_) + size_t(x);
-          const float z = sd[i];
-          const int r = z == kEmpty ? emptyKernel : kernelAt(z);
-          float depthSum = 0, depthWeight = 0, plain = 0, thick = 0, weight = 0, spatialValid = 0;
-          Vector3 color;
-          for (int k = -r; k <= r; ++k) {
-            const int sx = x + k * stepX, sy = y + k * stepY;
-            if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) continue;
-            const size_t j = size_t(sy) * size_t(width_) + size_t(sx);
-            const float g = gauss[r][std::abs(k)];
-            plain += g;
-            thick += st[j] * g;
-            weight += sw[j] * g;
-            color += sc[j] * g;
-            const float zk = sd[j];
-            if (zk == kEmpty) continue;
-            spatialValid += g;
-            // Across a depth step (a drop in front of the pool) the far side does not blur in.
-            const float dz = z == kEmpty ? 0.0f : zk - z;
-            const float wz = g * std::exp(-dz * dz / rangeSigma2);
-            depthSum += zk * wz;
-            depthWeight += wz;
-          }
-          dt[i] = thick / plain;
-          dw[i] = weight / plain;
-          dc[i] = color / plain;
-          // An empty pixel takes the surface's depth where enough of the surface is near.
-          dd[i] = (z != kEmpty || spatialValid > 0.5f * plain) && depthWeight > 0 ? depthSum / depthWeight : kEmpty;
-        }
+      for (int y = y0_ + begin; y < y0_ + end; ++y) row(y);
     });
   };
+  // The depth, along x (stepX 1) or y, from src into dst: a bilateral blur, and empty pixels
+  // take the surface's depth where enough of the surface is near.
+  auto depthPass = [&](int stepX, int stepY, const std::vector<float>& src, std::vector<float>& dst) {
+    rows([&](int y) {
+      for (int x = x0_; x < x1_; ++x) {
+        const size_t i = size_t(y) * size_t(width_) + size_t(x);
+        const float z = src[i];
+        const int r = z == kEmpty ? emptyKernel : kernelAt(z);
+        float sum = 0, total = 0, plain = 0, valid = 0;
+        for (int k = -r; k <= r; ++k) {
+          const int sx = x + k * stepX, sy = y + k * stepY;
+          if (sx < x0_ || sy < y0_ || sx >= x1_ || sy >= y1_) continue;
+          const float g = gauss[r][std::abs(k)];
+          plain += g;
+          const float zk = src[size_t(sy) * size_t(width_) + size_t(sx)];
+          if (zk == kEmpty) continue;
+          valid += g;
+          float w = g;
+          if (z != kEmpty) {
+            const float t = std::min((zk - z) * (zk - z) * inverseRange2, 1.0f);
+            w *= (1 - t) * (1 - t);
+          }
+          sum += zk * w;
+          total += w;
+        }
+        dst[i] = (z != kEmpty || valid > 0.5f * plain) && total > 0 ? sum / total : kEmpty;
+      }
+    });
+  };
+  // Thickness and colour: a plain blur.
+  auto attributePass = [&](int stepX, int stepY, const std::vector<float>& st, const std::vector<float>& sw,
+                           const std::vector<Vector3>& sc, std::vector<float>& dt, std::vector<float>& dw,
+                           std::vector<Vector3>& dc) {
+    rows([&](int y) {
+      for (int x = x0_; x < x1_; ++x) {
+        const size_t i = size_t(y) * size_t(width_) + size_t(x);
+        const int r = depth_[i] == kEmpty ? emptyKernel : kernelAt(depth_[i]);
+        float plain = 0, thick = 0, weight = 0;
+        Vector3 color;
+        for (int k = -r; k <= r; ++k) {
+          const int sx = x + k * stepX, sy = y + k * stepY;
+          if (sx < x0_ || sy < y0_ || sx >= x1_ || sy >= y1_) continue;
+          const size_t j = size_t(sy) * size_t(width_) + size_t(sx);
+          const float g = gauss[r][std::abs(k)];
+          plain += g;
+          thick += st[j] * g;
+          weight += sw[j] * g;
+          color += sc[j] * g;
+        }
+        dt[i] = thick / plain;
+        dw[i] = weight / plain;
+        dc[i] = color / plain;
+      }
+    });
+  };
+  depthTemp_.resize(depth_.size());
+  thicknessTemp_.resize(thickness_.size());
+  weightTemp_.resize(weight_.size());
+  colorTemp_.resize(color_.size());
+  attributePass(1, 0, thickness_, weight_, color_, thicknessTemp_, weightTemp_, colorTemp_);
+  attributePass(0, 1, thicknessTemp_, weightTemp_, colorTemp_, thickness_, weight_, color_);
+  // The depth twice over: one round leaves the spheres' bumps.
   for (int round = 0; round < 2; ++round) {
-    pass(1, 0, depth_, thickness_, weight_, color_, depthTemp_, thicknessTemp_, weightTemp_, colorTemp_);
-    pass(0, 1, depthTemp_, thicknessTemp_, weightTemp_, colorTemp_, depth_, thickness_, weight_, color_);
+    depthPass(1, 0, depth_, depthTemp_);
+    depthPass(0, 1, depthTemp_, depth_);
   }
 }
 
@@ -311,10 +342,11 @@ void FluidSurface::Composite(const View& view, const eng::RasterTarget& target) 
           const float ndl = std::max(0.0f, Vector3::Dot(normal, light));
           lit = view.ambient.grayscale() + (1 - view.ambient.grayscale()) * ndl;
           const Vector3 half = (light + eye).normalized();
-          spec = settings.specular * std::pow(std::max(0.0f, Vector3::Dot(normal, half)), settings.shininess);
+          spec = settings.specular * Power(std::max(0.0f, Vector3::Dot(normal, half)), settings.shininess);
         }
         const float facing = std::max(0.0f, Vector3::Dot(normal, eye));
-        const float fresnel = 0.02f + 0.98f * std::pow(1.0f - facing, 5.0f);
+        const float grazing = 1.0f - facing, grazing2 = grazing * grazing;
+        const float fresnel = 0.02f + 0.98f * grazing2 * grazing2 * grazing;
         const float opacity = 1.0f - std::exp(-settings.absorption * layers);
         // The rim fades over the last buffer pixel, so the silhouette has no steps.
         const float edge = Smoothstep(settings.edge, layers) * Smoothstep(1.0f, coverage);

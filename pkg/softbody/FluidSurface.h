@@ -27,7 +27,7 @@ class FluidSurface {
     eng::Color color{1, 1, 1, 1};
   };
   struct Settings {
-    float resolution = 0.5f;  // share of the image's width and height for the buffers
+    float resolution = 0.35f;  // share of the image's width and height for the buffers
     float smoothing = 2.0f;   // blur radius, in particle radii
     float absorption = 1.2f;  // colour taken per layer of particles
     float refraction = 4.0f;  // shift of the scene seen through, in pixels per layer
