@@ -7,6 +7,7 @@
 
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Rasterizer.h"
+#include "pkg/softbody/Float4.h"
 #include "pkg/softbody/ParallelRange.h"
 
 namespace pkg::softbody {
@@ -137,12 +138,12 @@ void FluidSurface::Smooth(const View& view) {
     const float scale = perspective ? pixelsPerUnit / std::max(z, 1e-4f) : pixelsPerUnit;
     return std::clamp(int(reach * scale + 0.5f), 1, kMaxKernel);
   };
-  // Gaussian weights for each kernel radius (sigma half the radius).
-  float gauss[kMaxKernel + 1][kMaxKernel + 1];
+  // Gaussian weights for each kernel radius (sigma half the radius), centre in the middle.
+  float gauss[kMaxKernel + 1][2 * kMaxKernel + 1];
   for (int r = 1; r <= kMaxKernel; ++r)
-    for (int k = 0; k <= r; ++k) gauss[r][k] = std::exp(-2.0f * float(k * k) / float(r * r));
-  // Fluid far from the particles' mean depth still blurs with the kernel of its own depth;
-  // empty pixels take the kernel of the mean depth.
+    for (int k = -r; k <= r; ++k) gauss[r][k + kMaxKernel] = std::exp(-2.0f * float(k * k) / float(r * r));
+  // Fluid far from the particles' mean depth blurs with the kernel of its own depth; empty
+  // pixels take the kernel of the mean depth.
   double zSum = 0;
   int zCount = 0;
   for (int y = y0_; y < y1_; ++y)
@@ -155,29 +156,43 @@ void FluidSurface::Smooth(const View& view) {
   // The blur spreads the fluid's box; outside it everything is empty.
   x0_ = std::max(0, x0_ - kMaxKernel), x1_ = std::min(width_, x1_ + kMaxKernel);
   y0_ = std::max(0, y0_ - kMaxKernel), y1_ = std::min(height_, y1_ + kMaxKernel);
+  kernel_.resize(depth_.size());
+  for (int y = y0_; y < y1_; ++y)
+    for (int x = x0_; x < x1_; ++x) {
+      const size_t i = size_t(y) * size_t(width_) + size_t(x);
+      kernel_[i] = uint8_t(depth_[i] == kEmpty ? emptyKernel : kernelAt(depth_[i]));
+    }
   auto rows = [&](const std::function<void(int y)>& row) {
     ParallelRange(y1_ - y0_, 8, [&](int begin, int end) {
       for (int y = y0_ + begin; y < y0_ + end; ++y) row(y);
     });
   };
+  // Taps k of pixel (x, y) along the pass stay inside the box.
+  auto span = [&](int x, int y, int stepX, int r, int& lo, int& hi) {
+    const int at = stepX ? x : y, first = stepX ? x0_ : y0_, last = stepX ? x1_ - 1 : y1_ - 1;
+    lo = std::max(-r, first - at);
+    hi = std::min(r, last - at);
+  };
   // The depth, along x (stepX 1) or y, from src into dst: a bilateral blur, and empty pixels
   // take the surface's depth where enough of the surface is near.
-  auto depthPass = [&](int stepX, int stepY, const std::vector<float>& src, std::vector<float>& dst) {
+  auto depthPass = [&](int stepX, const std::vector<float>& src, std::vector<float>& dst) {
+    const ptrdiff_t stride = stepX ? 1 : width_;
     rows([&](int y) {
       for (int x = x0_; x < x1_; ++x) {
         const size_t i = size_t(y) * size_t(width_) + size_t(x);
         const float z = src[i];
-        const int r = z == kEmpty ? emptyKernel : kernelAt(z);
+        const int r = kernel_[i];
+        int lo, hi;
+        span(x, y, stepX, r, lo, hi);
+        const float* g = gauss[r] + kMaxKernel;
+        const float* row = src.data() + i;
         float sum = 0, total = 0, plain = 0, valid = 0;
-        for (int k = -r; k <= r; ++k) {
-          const int sx = x + k * stepX, sy = y + k * stepY;
-          if (sx < x0_ || sy < y0_ || sx >= x1_ || sy >= y1_) continue;
-          const float g = gauss[r][std::abs(k)];
-          plain += g;
-          const float zk = src[size_t(sy) * size_t(width_) + size_t(sx)];
+        for (int k = lo; k <= hi; ++k) {
+          plain += g[k];
+          const float zk = row[k * stride];
           if (zk == kEmpty) continue;
-          valid += g;
-          float w = g;
+          valid += g[k];
+          float w = g[k];
           if (z != kEmpty) {
             const float t = std::min((zk - z) * (zk - z) * inverseRange2, 1.0f);
             w *= (1 - t) * (1 - t);
@@ -190,28 +205,30 @@ void FluidSurface::Smooth(const View& view) {
     });
   };
   // Thickness and colour: a plain blur.
-  auto attributePass = [&](int stepX, int stepY, const std::vector<float>& st, const std::vector<float>& sw,
+  auto attributePass = [&](int stepX, const std::vector<float>& st, const std::vector<float>& sw,
                            const std::vector<Vector3>& sc, std::vector<float>& dt, std::vector<float>& dw,
                            std::vector<Vector3>& dc) {
+    const ptrdiff_t stride = stepX ? 1 : width_;
     rows([&](int y) {
       for (int x = x0_; x < x1_; ++x) {
         const size_t i = size_t(y) * size_t(width_) + size_t(x);
-        const int r = depth_[i] == kEmpty ? emptyKernel : kernelAt(depth_[i]);
+        const int r = kernel_[i];
+        int lo, hi;
+        span(x, y, stepX, r, lo, hi);
+        const float* g = gauss[r] + kMaxKernel;
         float plain = 0, thick = 0, weight = 0;
         Vector3 color;
-        for (int k = -r; k <= r; ++k) {
-          const int sx = x + k * stepX, sy = y + k * stepY;
-          if (sx < x0_ || sy < y0_ || sx >= x1_ || sy >= y1_) continue;
-          const size_t j = size_t(sy) * size_t(width_) + size_t(sx);
-          const float g = gauss[r][std::abs(k)];
-          plain += g;
-          thick += st[j] * g;
-          weight += sw[j] * g;
-          color += sc[j] * g;
+        for (int k = lo; k <= hi; ++k) {
+          const size_t j = size_t(ptrdiff_t(i) + k * stride);
+          plain += g[k];
+          thick += st[j] * g[k];
+          weight += sw[j] * g[k];
+          color += sc[j] * g[k];
         }
-        dt[i] = thick / plain;
-        dw[i] = weight / plain;
-        dc[i] = color / plain;
+        const float inverse = 1.0f / plain;
+        dt[i] = thick * inverse;
+        dw[i] = weight * inverse;
+        dc[i] = color * inverse;
       }
     });
   };
@@ -219,12 +236,12 @@ void FluidSurface::Smooth(const View& view) {
   thicknessTemp_.resize(thickness_.size());
   weightTemp_.resize(weight_.size());
   colorTemp_.resize(color_.size());
-  attributePass(1, 0, thickness_, weight_, color_, thicknessTemp_, weightTemp_, colorTemp_);
-  attributePass(0, 1, thicknessTemp_, weightTemp_, colorTemp_, thickness_, weight_, color_);
+  attributePass(1, thickness_, weight_, color_, thicknessTemp_, weightTemp_, colorTemp_);
+  attributePass(0, thicknessTemp_, weightTemp_, colorTemp_, thickness_, weight_, color_);
   // The depth twice over: one round leaves the spheres' bumps.
   for (int round = 0; round < 2; ++round) {
-    depthPass(1, 0, depth_, depthTemp_);
-    depthPass(0, 1, depthTemp_, depth_);
+    depthPass(1, depth_, depthTemp_);
+    depthPass(0, depthTemp_, depth_);
   }
 }
 
@@ -270,11 +287,63 @@ void FluidSurface::Normals(const View& view) {
   });
 }
 
+void FluidSurface::Shade(const View& view, float toImageX, float toImageY) {
+  const eng::Matrix4x4& p = view.projection;
+  const bool perspective = std::fabs(p(3, 2)) > 1e-6f;
+  const Vector3 light = view.lightDirection.sqrMagnitude() > 0 ? view.lightDirection.normalized() : Vector3::zero();
+  const float ambient = view.ambient.grayscale();
+  const Color& lc = view.lightColor;
+  const Color sky(0.85f, 0.9f, 1.0f, 1.0f);
+  const float layer = 2 * meanRadius_;
+  const float W = float(width_), H = float(height_);
+  shade_.resize(depth_.size());
+  ParallelRange(y1_ - y0_, 8, [&](int begin, int end) {
+    for (int y = y0_ + begin; y < y0_ + end; ++y)
+      for (int x = x0_; x < x1_; ++x) {
+        const size_t i = size_t(y) * size_t(width_) + size_t(x);
+        ShadedPixel& out = shade_[i];
+        const float z = depth_[i];
+        if (z == kEmpty || thickness_[i] < 1e-4f * layer || weight_[i] <= 1e-6f) {
+          out.depth = kEmpty;
+          continue;
+        }
+        const Vector3 tint = color_[i] / weight_[i];
+        const Vector3 n = normal_[i];
+        const float layers = thickness_[i] / layer;
+        Vector3 eye(0, 0, -1);
+        if (perspective) eye = -ViewPoint(p, (float(x) + 0.5f) / W * 2 - 1, (float(y) + 0.5f) / H * 2 - 1, z).normalized();
+        float lit = 1.0f, spec = 0.0f;
+        if (light.sqrMagnitude() > 0) {
+          lit = ambient + (1 - ambient) * std::max(0.0f, Vector3::Dot(n, light));
+          spec = settings.specular * Power(std::max(0.0f, Vector3::Dot(n, (light + eye).normalized())), settings.shininess);
+        }
+        const float grazing = 1.0f - std::max(0.0f, Vector3::Dot(n, eye)), grazing2 = grazing * grazing;
+        const float fresnel = 0.02f + 0.98f * grazing2 * grazing2 * grazing;
+        // Colour absorbed by the depth of fluid: thin fluid shows the scene behind, tinted.
+        const float opacity = 1.0f - std::exp(-settings.absorption * layers);
+        const float body = 1 - fresnel;
+        out.surface[0] = tint.x * lit * lc.r * opacity * body + sky.r * fresnel + spec * lc.r;
+        out.surface[1] = tint.y * lit * lc.g * opacity * body + sky.g * fresnel + spec * lc.g;
+        out.surface[2] = tint.z * lit * lc.b * opacity * body + sky.b * fresnel + spec * lc.b;
+        out.through[0] = tint.x * (1 - opacity) * body;
+        out.through[1] = tint.y * (1 - opacity) * body;
+        out.through[2] = tint.z * (1 - opacity) * body;
+        // The scene behind, seen through the surface's slope.
+        const float shift = settings.refraction * std::min(layers, 4.0f);
+        out.surface[3] = -n.x * shift * toImageX;
+        out.through[3] = -n.y * shift * toImageY;
+        out.alpha = Smoothstep(settings.edge, layers);
+        out.depth = BufferDepth(p, z);
+      }
+  });
+}
+
 void FluidSurface::Composite(const View& view, const eng::RasterTarget& target) {
   eng::PixelBuffer& image = *target.color;
   const int imageWidth = image.width();
   const int vw = target.x1 - target.x0, vh = target.y1 - target.y0;
   const float toBufferX = float(width_) / float(vw), toBufferY = float(height_) / float(vh);
+  Shade(view, 1.0f / toBufferX, 1.0f / toBufferY);
   // Image pixels that the fluid's box covers.
   const int ix0 = std::max(target.x0, target.x0 + int(std::floor(float(x0_) / toBufferX)) - 1);
   const int ix1 = std::min(target.x1, target.x0 + int(std::ceil(float(x1_) / toBufferX)) + 1);
@@ -291,79 +360,63 @@ void FluidSurface::Composite(const View& view, const eng::RasterTarget& target) 
       background_[size_t(y - iy0) * size_t(bw) + size_t(x - ix0)] =
           rgba8 ? image.rgba8()[src] : eng::PackRGBA8(image.Read(src));
     }
-  const eng::Matrix4x4& p = view.projection;
-  const bool perspective = std::fabs(p(3, 2)) > 1e-6f;
-  const Vector3 light = view.lightDirection.sqrMagnitude() > 0 ? view.lightDirection.normalized() : Vector3::zero();
-  const Color sky(0.85f, 0.9f, 1.0f, 1.0f);
-  const float layer = 2 * meanRadius_;
   const float* sceneDepth = target.depth ? target.depth->data() : nullptr;
+  // Every row takes the same buffer columns.
+  columns_.resize(size_t(bw));
+  for (int x = ix0; x < ix1; ++x) {
+    const float bx = (float(x - target.x0) + 0.5f) * toBufferX - 0.5f;
+    Column& c = columns_[size_t(x - ix0)];
+    c.first = std::clamp(int(std::floor(bx)), 0, width_ - 1);
+    c.second = std::min(c.first + 1, width_ - 1);
+    c.weight = std::clamp(bx - float(c.first), 0.0f, 1.0f);
+  }
   ParallelRange(bh, 8, [&](int begin, int end) {
-    for (int y = iy0 + begin; y < iy0 + end; ++y)
+    for (int y = iy0 + begin; y < iy0 + end; ++y) {
+      const float by = (float(y - target.y0) + 0.5f) * toBufferY - 0.5f;
+      const int cy = std::clamp(int(std::floor(by)), 0, height_ - 1), ny = std::min(cy + 1, height_ - 1);
+      const float fy = std::clamp(by - float(cy), 0.0f, 1.0f);
+      if (cy + 1 < y0_ || cy >= y1_) continue;
       for (int x = ix0; x < ix1; ++x) {
-        // Bilinear taps of the buffers.
-        const float bx = (float(x - target.x0) + 0.5f) * toBufferX - 0.5f;
-        const float by = (float(y - target.y0) + 0.5f) * toBufferY - 0.5f;
-        const int cx = std::clamp(int(std::floor(bx)), 0, width_ - 1), cy = std::clamp(int(std::floor(by)), 0, height_ - 1);
-        const int nx = std::min(cx + 1, width_ - 1), ny = std::min(cy + 1, height_ - 1);
-        const float fx = std::clamp(bx - float(cx), 0.0f, 1.0f), fy = std::clamp(by - float(cy), 0.0f, 1.0f);
-        const size_t taps[4] = {size_t(cy) * size_t(width_) + size_t(cx), size_t(cy) * size_t(width_) + size_t(nx),
-                                size_t(ny) * size_t(width_) + size_t(cx), size_t(ny) * size_t(width_) + size_t(nx)};
+        // Bilinear taps of the shaded buffer, over the taps that hold fluid.
+        const Column& column = columns_[size_t(x - ix0)];
+        const int cx = column.first, nx = column.second;
+        const float fx = column.weight;
+        const ShadedPixel* taps[4] = {&shade_[size_t(cy) * size_t(width_) + size_t(cx)],
+                                      &shade_[size_t(cy) * size_t(width_) + size_t(nx)],
+                                      &shade_[size_t(ny) * size_t(width_) + size_t(cx)],
+                                      &shade_[size_t(ny) * size_t(width_) + size_t(nx)]};
         const float tw[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-        float thick = 0, weight = 0, z = kEmpty, zWeight = 0, coverage = 0;
-        Vector3 color, normal;
+        float coverage = 0, depth = kEmpty, depthWeight = 0, alpha = 0;
+        Float4 surface = Splat4(0), through = Splat4(0);
         for (int k = 0; k < 4; ++k) {
-          thick += thickness_[taps[k]] * tw[k];
-          weight += weight_[taps[k]] * tw[k];
-          color += color_[taps[k]] * tw[k];
-          normal += normal_[taps[k]] * tw[k];
-          if (depth_[taps[k]] == kEmpty) continue;
+          const ShadedPixel& t = *taps[k];
+          if (t.depth == kEmpty || tw[k] <= 0) continue;
           coverage += tw[k];
-          if (tw[k] >= zWeight) z = depth_[taps[k]], zWeight = tw[k];
+          if (tw[k] >= depthWeight) depth = t.depth, depthWeight = tw[k];
+          const Float4 w = Splat4(tw[k]);
+          surface += Load4(t.surface) * w;
+          through += Load4(t.through) * w;
+          alpha += t.alpha * tw[k];
         }
-        if (thick < 1e-4f * layer || z == kEmpty || weight <= 1e-6f) continue;
+        if (coverage <= 0) continue;
         const size_t at = size_t(y) * size_t(imageWidth) + size_t(x);
-        if (sceneDepth && sceneDepth[at] < BufferDepth(p, z)) continue;  // the scene is in front
-        const Vector3 tint = color / weight;
-        normal = normal.sqrMagnitude() > 1e-12f ? normal.normalized() : Vector3(0, 0, -1);
-        const float layers = thick / layer;
-        // The scene behind, seen through the surface's slope.
-        const float shift = settings.refraction * std::min(layers, 4.0f);
-        const int rx = std::clamp(x - int(normal.x * shift), ix0, ix1 - 1);
-        const int ry = std::clamp(y - int(normal.y * shift), iy0, iy1 - 1);
+        if (sceneDepth && sceneDepth[at] < depth) continue;  // the scene is in front
+        const float inverse = 1.0f / coverage;
+        surface *= Splat4(inverse);
+        through *= Splat4(inverse);
+        const int rx = std::clamp(x + int(surface[3]), ix0, ix1 - 1), ry = std::clamp(y + int(through[3]), iy0, iy1 - 1);
         const Color behind = eng::UnpackRGBA8(background_[size_t(ry - iy0) * size_t(bw) + size_t(rx - ix0)]);
-        Vector3 eye(0, 0, -1);
-        if (perspective) {
-          const float ndx = (float(x - target.x0) + 0.5f) / float(vw) * 2 - 1;
-          const float ndy = (float(y - target.y0) + 0.5f) / float(vh) * 2 - 1;
-          eye = -ViewPoint(p, ndx, ndy, z).normalized();
-        }
-        float lit = 1.0f, spec = 0.0f;
-        if (light.sqrMagnitude() > 0) {
-          const float ndl = std::max(0.0f, Vector3::Dot(normal, light));
-          lit = view.ambient.grayscale() + (1 - view.ambient.grayscale()) * ndl;
-          const Vector3 half = (light + eye).normalized();
-          spec = settings.specular * Power(std::max(0.0f, Vector3::Dot(normal, half)), settings.shininess);
-        }
-        const float facing = std::max(0.0f, Vector3::Dot(normal, eye));
-        const float grazing = 1.0f - facing, grazing2 = grazing * grazing;
-        const float fresnel = 0.02f + 0.98f * grazing2 * grazing2 * grazing;
-        const float opacity = 1.0f - std::exp(-settings.absorption * layers);
         // The rim fades over the last buffer pixel, so the silhouette has no steps.
-        const float edge = Smoothstep(settings.edge, layers) * Smoothstep(1.0f, coverage);
-        const Color lightColor = view.lightColor;
-        auto channel = [&](float base, float seen, float lc, float s) {
-          const float body = seen * base * (1 - opacity) + base * lit * lc * opacity;
-          const float surface = body * (1 - fresnel) + s * fresnel + spec * lc;
-          return surface;
-        };
+        const float edge = alpha * inverse * Smoothstep(1.0f, coverage);
         const Color before = rgba8 ? eng::UnpackRGBA8(image.rgba8()[at]) : image.Read(at);
-        Color out(channel(tint.x, behind.r, lightColor.r, sky.r), channel(tint.y, behind.g, lightColor.g, sky.g),
-                  channel(tint.z, behind.b, lightColor.b, sky.b), 1.0f);
-        out = Color(before.r + (out.r - before.r) * edge, before.g + (out.g - before.g) * edge,
-                    before.b + (out.b - before.b) * edge, std::max(before.a, edge));
+        const Color fluid(behind.r * through[0] + surface[0], behind.g * through[1] + surface[1],
+                          behind.b * through[2] + surface[2], 1.0f);
+        const Color out(before.r + (fluid.r - before.r) * edge, before.g + (fluid.g - before.g) * edge,
+                        before.b + (fluid.b - before.b) * edge, std::max(before.a, edge));
         if (rgba8) image.rgba8()[at] = eng::PackRGBA8(out);
         else image.Write(at, out);
       }
+    }
   });
 }
 

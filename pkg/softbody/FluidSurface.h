@@ -55,6 +55,8 @@ class FluidSurface {
   void Splat(const std::vector<Particle>& particles, const View& view);
   void Smooth(const View& view);
   void Normals(const View& view);
+  // Lights each buffer pixel; what the image pixels then blend.
+  void Shade(const View& view, float toImageX, float toImageY);
   void Composite(const View& view, const eng::RasterTarget& target);
 
   int width_ = 0, height_ = 0;
@@ -64,6 +66,22 @@ class FluidSurface {
   std::vector<eng::Vector3> color_, normal_;
   std::vector<float> depthTemp_, thicknessTemp_, weightTemp_;
   std::vector<eng::Vector3> colorTemp_;
+  // A buffer pixel lit: its own light (surface rgb), the share of the scene behind that
+  // comes through (through rgb), where that is seen (the fourth values: x and y shift in
+  // image pixels), how opaque its rim is, and its depth-buffer depth (infinite: no fluid).
+  struct alignas(16) ShadedPixel {
+    float surface[4];
+    float through[4];
+    float alpha;
+    float depth;
+  };
+  std::vector<ShadedPixel> shade_;
+  std::vector<uint8_t> kernel_;  // blur radius per buffer pixel
+  struct Column {
+    int first, second;
+    float weight;  // of the second
+  };
+  std::vector<Column> columns_;
   std::vector<uint32_t> background_;
   std::vector<std::vector<int>> bands_;
   struct Footprint {
