@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/object/Ref.h"
 #include "stepflow/deform/IMonoLike.h"
 
@@ -16,6 +18,10 @@ class MonoLikeEntity : public IMonoLike {
   bool enable = true;
   bool needUpdate = false;
   eng::Ref<eng::Transform> transform;  // of the scene object it belongs to
+
+  // The class's name with '.' between its namespaces ("Kel.Worker"); hosts find entities by
+  // the part after the last '.'.
+  virtual std::string FullTypeName() const;
 
   void OnEnable() override {}
   void Start() override = 0;

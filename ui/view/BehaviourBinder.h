@@ -1,12 +1,18 @@
 #pragma once
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/scene/Behaviour.h"
 
 namespace Kel {
 
+class MonoLikeEntity;
+
 // Forwards the engine's start, per-frame, per-physics-step and after-frame calls of its
-// object to plain callbacks (the page mediators' hooks).
+// object to plain callbacks (the page mediators' hooks) and to the attached light entities
+// that ask for updates.
 class BehaviourBinder : public eng::Behaviour {
   ENG_TYPE(BehaviourBinder, eng::Behaviour)
 
@@ -24,6 +30,16 @@ class BehaviourBinder : public eng::Behaviour {
   void LateUpdate() override;
   void OnBecameVisible() override {}
   void OnBecameInvisible() override {}
+  // Forgets the entities without calling them.
+  void OnDestroy() override;
+
+  // Appends the entity, runs its OnEnable and Start, and answers it.
+  std::shared_ptr<MonoLikeEntity> AddHotFixComponent(std::shared_ptr<MonoLikeEntity> entity);
+  // Detaches an attached entity and runs its OnDestroy; nothing for another one.
+  void RemoveHotFixComponent(const std::shared_ptr<MonoLikeEntity>& entity);
+  // The first entity whose short class name equals that of the given name.
+  std::shared_ptr<MonoLikeEntity> GetHotFixComponent(const std::string& typeName) const;
+  const std::vector<std::shared_ptr<MonoLikeEntity>>& hotfixComps() const { return _hotfixComps; }
 
  protected:
   // Runs a callback on a copy, so that it may replace itself.
@@ -32,6 +48,12 @@ class BehaviourBinder : public eng::Behaviour {
     const Callback copy = callback;
     copy();
   }
+
+ private:
+  template <class Step>
+  void ForEachUpdating(Step step);
+
+  std::vector<std::shared_ptr<MonoLikeEntity>> _hotfixComps;
 };
 
 }  // namespace Kel
