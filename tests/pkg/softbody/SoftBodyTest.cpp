@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/console/Console.h"
 #include "engine/physics/BoxCollider.h"
 #include "pkg/softbody/ParticleAttachment.h"
 #include "pkg/softbody/ParticlePicker.h"
@@ -217,6 +218,20 @@ TEST_F(SoftBodyTest, FluidParticlesAndSoftBodiesCollide) {
   EXPECT_GT(above, 0) << "some of it rests on top";
   EXPECT_GT(bodyTop, 0.2f) << "the body holds up under the fluid";
   EXPECT_LT(bodyTop, 0.27f) << "and gives a little under its weight";
+}
+
+// A body with nothing to make particles from says so and takes no slots; the solver goes on.
+TEST_F(SoftBodyTest, ABodyWithoutAMeshIsRefusedWithAnError) {
+  eng::ConsoleCapture log;
+  eng::GameObject* go = eng::GameObject::Create("Empty");
+  go->transform()->SetParent(solver->transform());
+  go->AddComponent<SoftBody>();
+  EXPECT_TRUE(log.Contains("SoftBody 'Empty': no mesh to make particles from"));
+  EXPECT_EQ(solver->particleCount(), 0);
+  solver->Step(0.02f);
+  SoftBody* body = SoftCube(0.1f, {0, 0, 0});
+  body->gameObject()->SetActive(true);
+  EXPECT_EQ(solver->activeParticleCount(), 8) << "the next body is made as usual";
 }
 
 }  // namespace
