@@ -103,7 +103,6 @@ void ParticleSolver::Resize(size_t count) {
   owner_.resize(count, nullptr);
   material_.resize(count, -1);
   activeSlot_.resize(count, -1);
-  lambda_.resize(count);
   delta_.resize(count);
   nextVelocity_.resize(count);
   nextUserData_.resize(count);
@@ -173,7 +172,6 @@ void ParticleSolver::SetParticleKind(int index, float radius, float invMass, int
   principalRadii_[size_t(index)] = Vector3(radius, radius, radius);
   invMasses_[size_t(index)] = invMass;
   material_[size_t(index)] = fluidMaterial;
-  lambda_[size_t(index)] = 0;  // solids keep 0: their side of a fluid's constraint
 }
 
 int ParticleSolver::AddFluidMaterial(const FluidBlueprint& blueprint) {
@@ -386,11 +384,11 @@ void ParticleSolver::FindNeighbours() {
         if (r2 >= reach2) return;
         const bool otherFluid = material_[size_t(j)] >= 0;
         if (material >= 0 && otherFluid) {
-          if (r2 < h2 && nf < kMaxFluidNeighbours) fluid[nf++] = j;
+          if (r2 < h2 && nf < kMaxFluidNeighbours) fluid[nf++] = activeSlot_[size_t(j)];
           return;
         }
         // Solid particles weigh in a fluid's density: pressure keeps the fluid out of them.
-        if (material >= 0 && r2 < h2 && nb < kMaxFluidNeighbours) solids[nb++] = j;
+        if (material >= 0 && r2 < h2 && nb < kMaxFluidNeighbours) solids[nb++] = activeSlot_[size_t(j)];
         // Soft-body particles meet everything but their own body.
         if (owner_[size_t(j)] == owner) return;
         const float reachPair = (ri + principalRadii_[size_t(j)].x) * kContactReach;
@@ -401,6 +399,8 @@ void ParticleSolver::FindNeighbours() {
       const int room = std::min(nb, kMaxFluidNeighbours - nf);
       std::copy(solids, solids + room, fluid + nf);
       densityCount_[size_t(a)] = uint8_t(nf + room);
+      // Whole fours for the four-wide passes, padded with the far-away slot past the end.
+      for (int k = nf + room; k < ((nf + room + 3) & ~3); ++k) fluid[k] = int(n);
       if (material >= 0 && !colliders_.empty()) {
         SolverColliders::Wall near[kMaxWalls];
         const int count = colliders_.NearWalls(Xyz(p), materials_[size_t(material)].h, near, kMaxWalls);
@@ -413,48 +413,51 @@ void ParticleSolver::FindNeighbours() {
   });
 }
 
-// Offsets (p − q) of a fluid particle's neighbours, padded to whole fours with far points
-// that every test rejects.
-struct ParticleSolver::NeighbourOffsets {
-  alignas(16) float x[kMaxFluidNeighbours + 4], y[kMaxFluidNeighbours + 4], z[kMaxFluidNeighbours + 4];
-  alignas(16) float lambda[kMaxFluidNeighbours + 4];
-  int padded = 0;
-
-  void Gather(int self, const Vector4& p, const int* list, int count, const std::vector<Vector4>& positions,
-              const std::vector<float>* lambdas) {
-    for (int k = 0; k < count; ++k) {
-      const Vector4& q = positions[size_t(list[k])];
-      x[k] = p.x - q.x, y[k] = p.y - q.y, z[k] = p.z - q.z;
-      // Two particles on one spot (walls project particles onto their corners) have no
-      // direction between them: give the pair opposite ones, so pressure parts them.
-      if (x[k] * x[k] + y[k] * y[k] + z[k] * z[k] < 1e-14f) {
-        const float side = self < list[k] ? 1e-6f : -1e-6f;
-        x[k] = side, y[k] = side * 0.7f, z[k] = side * 0.4f;
-      }
-      if (lambdas) lambda[k] = (*lambdas)[size_t(list[k])];
-    }
-    padded = (count + 3) & ~3;
-    for (int k = count; k < padded; ++k) x[k] = y[k] = z[k] = 1e10f, lambda[k] = 0;
+// Four neighbours' offsets (p − q) from the cell-ordered copies. Two particles on one spot
+// (walls project particles onto their corners) have no direction between them: the pair gets
+// opposite ones, so pressure parts them.
+inline void ParticleSolver::Offsets(int self, const Vector4& p, const int* four, Float4& dx, Float4& dy,
+                                    Float4& dz, Float4& r2) const {
+  dx = Splat4(p.x) - Float4{sx_[size_t(four[0])], sx_[size_t(four[1])], sx_[size_t(four[2])], sx_[size_t(four[3])]};
+  dy = Splat4(p.y) - Float4{sy_[size_t(four[0])], sy_[size_t(four[1])], sy_[size_t(four[2])], sy_[size_t(four[3])]};
+  dz = Splat4(p.z) - Float4{sz_[size_t(four[0])], sz_[size_t(four[1])], sz_[size_t(four[2])], sz_[size_t(four[3])]};
+  r2 = dx * dx + dy * dy + dz * dz;
+  const Mask4 same = r2 < Splat4(1e-14f);
+  if (!(same[0] | same[1] | same[2] | same[3])) return;
+  for (int k = 0; k < 4; ++k) {
+    if (!same[k]) continue;
+    const float side = self < four[k] ? 1e-6f : -1e-6f;
+    dx[k] = side, dy[k] = side * 0.7f, dz[k] = side * 0.4f;
+    r2[k] = side * side * 1.65f;
   }
-};
+}
 
 void ParticleSolver::SolveDensities() {
-  // λ of every fluid particle from the positions as they stand.
-  ParallelRange(activeParticleCount(), kGrain, [&](int begin, int end) {
-    NeighbourOffsets o;
+  // The positions in cell order, one array per axis, for the neighbour loops; the slot past
+  // the end is far from everything.
+  const size_t n = active_.size();
+  sx_.resize(n + 1), sy_.resize(n + 1), sz_.resize(n + 1), sl_.assign(n + 1, 0.0f);
+  for (size_t a = 0; a < n; ++a) {
+    const Vector4& p = positions_[size_t(active_[a])];
+    sx_[a] = p.x, sy_[a] = p.y, sz_[a] = p.z;
+  }
+  sx_[n] = sy_[n] = sz_[n] = 1e10f;
+  // λ of every fluid particle from the positions as they stand (solids keep 0).
+  ParallelRange(int(n), kGrain, [&](int begin, int end) {
     for (int a = begin; a < end; ++a) {
       const size_t i = size_t(active_[size_t(a)]);
       const int material = material_[i];
       if (material < 0) continue;
       const FluidMaterial& m = materials_[size_t(material)];
-      o.Gather(int(i), positions_[i], &fluidNeighbours_[size_t(a) * kMaxFluidNeighbours], densityCount_[size_t(a)],
-               positions_, nullptr);
+      const Vector4& p = positions_[i];
+      const int* list = &fluidNeighbours_[size_t(a) * kMaxFluidNeighbours];
+      const int padded = (densityCount_[size_t(a)] + 3) & ~3;
       const Float4 h = Splat4(m.h), h2 = Splat4(m.h2), tiny = Splat4(1e-20f);
       const Float4 gradientScale = Splat4(m.spiky * m.inverseRestDensity);
       Float4 density = Splat4(0), gx = density, gy = density, gz = density, gradient2 = density;
-      for (int k = 0; k < o.padded; k += 4) {
-        const Float4 dx = Load4(o.x + k), dy = Load4(o.y + k), dz = Load4(o.z + k);
-        const Float4 r2 = dx * dx + dy * dy + dz * dz;
+      for (int k = 0; k < padded; k += 4) {
+        Float4 dx, dy, dz, r2;
+        Offsets(a, p, list + k, dx, dy, dz, r2);
         const Mask4 near = (r2 < h2) & (r2 > tiny);
         const Float4 d = Keep4(near, h2 - r2);
         density += d * d * d;
@@ -476,7 +479,7 @@ void ParticleSolver::SolveDensities() {
       }
       // Only compression pushes: a free surface must not pull particles together.
       constraint = std::max(constraint, 0.0f);
-      lambda_[i] = -constraint / (Sum4(gradient2) + sx * sx + sy * sy + sz * sz + m.relaxation);
+      sl_[size_t(a)] = -constraint / (Sum4(gradient2) + sx * sx + sy * sy + sz * sz + m.relaxation);
     }
   });
 }
@@ -484,7 +487,6 @@ void ParticleSolver::SolveDensities() {
 bool ParticleSolver::SolveCorrections() {
   if (!anyFluid_) return false;
   ParallelRange(activeParticleCount(), kGrain, [&](int begin, int end) {
-    NeighbourOffsets o;
     for (int a = begin; a < end; ++a) {
       const size_t i = size_t(active_[size_t(a)]);
       const float wi = w_[i];
@@ -497,20 +499,22 @@ bool ParticleSolver::SolveCorrections() {
       // The density constraints of a fluid particle and its neighbours.
       if (const int material = material_[i]; material >= 0) {
         const FluidMaterial& m = materials_[size_t(material)];
-        o.Gather(int(i), p, &fluidNeighbours_[size_t(a) * kMaxFluidNeighbours], densityCount_[size_t(a)], positions_,
-                 &lambda_);
-        const Float4 h = Splat4(m.h), h2 = Splat4(m.h2), tiny = Splat4(1e-20f), li = Splat4(lambda_[i]);
+        const int* list = &fluidNeighbours_[size_t(a) * kMaxFluidNeighbours];
+        const int padded = (densityCount_[size_t(a)] + 3) & ~3;
+        const Float4 h = Splat4(m.h), h2 = Splat4(m.h2), tiny = Splat4(1e-20f), li = Splat4(sl_[size_t(a)]);
         const Float4 tensileScale = Splat4(-m.tensile), ratioScale = Splat4(m.poly6 * m.inverseTensileBase);
         const Float4 spiky = Splat4(m.spiky);
         Float4 mx = Splat4(0), my = mx, mz = mx;
-        for (int k = 0; k < o.padded; k += 4) {
-          const Float4 dx = Load4(o.x + k), dy = Load4(o.y + k), dz = Load4(o.z + k);
-          const Float4 r2 = dx * dx + dy * dy + dz * dz;
+        for (int k = 0; k < padded; k += 4) {
+          Float4 dx, dy, dz, r2;
+          Offsets(a, p, list + k, dx, dy, dz, r2);
+          const Float4 lj = {sl_[size_t(list[k])], sl_[size_t(list[k + 1])], sl_[size_t(list[k + 2])],
+                             sl_[size_t(list[k + 3])]};
           const Mask4 near = (r2 < h2) & (r2 > tiny);
           const Float4 d = h2 - r2;
           const Float4 ratio = ratioScale * d * d * d, ratio2 = ratio * ratio;
           const Float4 r = Sqrt4(r2), hr = h - r;
-          const Float4 g = Keep4(near, (li + Load4(o.lambda + k) + tensileScale * ratio2 * ratio2) * spiky * hr * hr / r);
+          const Float4 g = Keep4(near, (li + lj + tensileScale * ratio2 * ratio2) * spiky * hr * hr / r);
           mx += dx * g, my += dy * g, mz += dz * g;
         }
         move = Vector3(Sum4(mx), Sum4(my), Sum4(mz)) * m.inverseRestDensity;
@@ -518,7 +522,7 @@ bool ParticleSolver::SolveCorrections() {
           const NearWall& wall = walls_[size_t(a) * kMaxWalls + size_t(k)];
           float value, slope;
           m.Wall(wall.distance + Vector3::Dot(Xyz(p) - wall.from, wall.normal), value, slope);
-          move += wall.normal * (lambda_[i] * slope);
+          move += wall.normal * (sl_[size_t(a)] * slope);
         }
       }
       delta_[i] = move;
@@ -623,7 +627,7 @@ void ParticleSolver::ApplyViscosityAndDiffusion() {
       Vector4 dv, du;
       const int* list = &fluidNeighbours_[size_t(a) * kMaxFluidNeighbours];
       for (int k = 0, count = fluidCount_[size_t(a)]; k < count; ++k) {
-        const size_t j = size_t(list[k]);
+        const size_t j = size_t(active_[size_t(list[k])]);
         const Vector4& q = positions_[j];
         const float dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;
         const float weight = Poly6(dx * dx + dy * dy + dz * dz, m.h2, m.poly6) * m.inverseRestDensity;

@@ -8,6 +8,7 @@
 #include "engine/object/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "pkg/softbody/FluidBlueprint.h"
+#include "pkg/softbody/Float4.h"
 #include "pkg/softbody/NeighbourGrid.h"
 #include "pkg/softbody/SolverColliders.h"
 
@@ -146,8 +147,8 @@ class ParticleSolver : public eng::Behaviour {
     float stiffness;
   };
 
-  struct NeighbourOffsets;
   std::vector<ParticleActor*> LiveActors() const;
+  void Offsets(int self, const eng::Vector4& p, const int* four, Float4& dx, Float4& dy, Float4& dz, Float4& r2) const;
   void Resize(size_t count);
   void Predict(float h);
   void FindNeighbours();
@@ -161,7 +162,7 @@ class ParticleSolver : public eng::Behaviour {
 
   eng::Vector3 gravity_{0.0f, -9.81f, 0.0f};
   int substeps_ = 1;
-  int iterations_ = 3;
+  int iterations_ = 4;
   float damping_ = 0.0f;
   float maxVelocity_ = 50.0f;
   int collisionLayers_ = ~0;
@@ -187,13 +188,15 @@ class ParticleSolver : public eng::Behaviour {
   std::vector<int> active_;
 
   // Step scratch, by solver index or by place in active_.
-  std::vector<float> lambda_;
+  // Cell-ordered copies of the positions and the fluid constraints' λ (by place in active_),
+  // one past the end far from everything.
+  std::vector<float> sx_, sy_, sz_, sl_;
   std::vector<eng::Vector3> delta_;
   std::vector<eng::Vector4> nextVelocity_, nextUserData_;
   std::vector<eng::Vector3> contactPush_;
   std::vector<float> contactFriction_;
-  // Fixed-size rows by place in active_. A fluid row holds its fluid neighbours, then the
-  // solid ones that count in its density.
+  // Fixed-size rows by place in active_. A fluid row holds its fluid neighbours' places, then
+  // those of the solid ones that count in its density.
   std::vector<int> fluidNeighbours_, contactNeighbours_;
   std::vector<uint8_t> fluidCount_, densityCount_, contactCount_;
   // The collider walls near each fluid particle (fixed-size rows), measured once a substep.

@@ -167,5 +167,26 @@ TEST_F(FluidTest, UserDataDiffusesBetweenNeighboursAndIsConserved) {
   EXPECT_GT(mixed, 32) << "the particles along the meeting face took some of each";
 }
 
+// A column twelve particles deep, let go in a narrow mould, settles into a still pool that
+// stands as high as its volume says (too few passes leave it boiling).
+TEST_F(FluidTest, ADeepColumnSettlesIntoAStillPool) {
+  BoxMould({0, 0.5f, 0}, {0.4f, 1, 0.4f}, 0.05f);
+  ParticleEmitter* emitter = Emitter({0, 0, 0}, {1, 0, 0}, 1200, 0.04f);
+  emitter->gameObject()->SetActive(true);
+  for (int z = 0; z < 10; ++z)
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 10; ++x)
+        emitter->EmitParticle(Vector3(-0.18f, 0.03f, -0.18f) + Vector3(float(x), float(y), float(z)) * 0.04f, Vector3::zero());
+  Steps(150);
+  double speed = 0;
+  float top = -1;
+  for (int i : emitter->ActiveParticles()) {
+    speed += Xyz(solver->velocities()[size_t(i)]).magnitude();
+    top = std::max(top, solver->positions()[size_t(i)].y);
+  }
+  EXPECT_LT(speed / emitter->activeParticleCount(), 0.1) << "mean speed, m/s";
+  EXPECT_NEAR(top, 0.48f - 0.02f, 0.05f) << "12 layers of 4 cm";
+}
+
 }  // namespace
 }  // namespace pkg::softbody::testing
