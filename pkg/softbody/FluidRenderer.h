@@ -8,7 +8,7 @@
 namespace eng {
 class Camera;
 struct RasterTarget;
-}
+}  // namespace eng
 
 namespace pkg::softbody {
 

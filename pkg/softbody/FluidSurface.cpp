@@ -109,7 +109,8 @@ void FluidSurface::Splat(const std::vector<Particle>& particles, const View& vie
         const Footprint& fp = footprints_[size_t(f)];
         const Particle& q = particles[size_t(used[size_t(f)])];
         const float inverseR = 1.0f / fp.r;
-        const int xa = std::max(0, int(std::floor(fp.x - fp.r))), xb = std::min(width_ - 1, int(std::ceil(fp.x + fp.r)));
+        const int xa = std::max(0, int(std::floor(fp.x - fp.r))),
+                  xb = std::min(width_ - 1, int(std::ceil(fp.x + fp.r)));
         for (int y = std::max(fp.y0, rowStart); y <= std::min(fp.y1, rowEnd - 1); ++y) {
           const float dy = (float(y) + 0.5f - fp.y) * inverseR;
           for (int x = xa; x <= xb; ++x) {
@@ -311,11 +312,13 @@ void FluidSurface::Shade(const View& view, float toImageX, float toImageY) {
         const Vector3 n = normal_[i];
         const float layers = thickness_[i] / layer;
         Vector3 eye(0, 0, -1);
-        if (perspective) eye = -ViewPoint(p, (float(x) + 0.5f) / W * 2 - 1, (float(y) + 0.5f) / H * 2 - 1, z).normalized();
+        if (perspective)
+          eye = -ViewPoint(p, (float(x) + 0.5f) / W * 2 - 1, (float(y) + 0.5f) / H * 2 - 1, z).normalized();
         float lit = 1.0f, spec = 0.0f;
         if (light.sqrMagnitude() > 0) {
           lit = ambient + (1 - ambient) * std::max(0.0f, Vector3::Dot(n, light));
-          spec = settings.specular * Power(std::max(0.0f, Vector3::Dot(n, (light + eye).normalized())), settings.shininess);
+          spec = settings.specular *
+                 Power(std::max(0.0f, Vector3::Dot(n, (light + eye).normalized())), settings.shininess);
         }
         const float grazing = 1.0f - std::max(0.0f, Vector3::Dot(n, eye)), grazing2 = grazing * grazing;
         const float fresnel = 0.02f + 0.98f * grazing2 * grazing2 * grazing;
@@ -381,10 +384,9 @@ void FluidSurface::Composite(const View& view, const eng::RasterTarget& target) 
         const Column& column = columns_[size_t(x - ix0)];
         const int cx = column.first, nx = column.second;
         const float fx = column.weight;
-        const ShadedPixel* taps[4] = {&shade_[size_t(cy) * size_t(width_) + size_t(cx)],
-                                      &shade_[size_t(cy) * size_t(width_) + size_t(nx)],
-                                      &shade_[size_t(ny) * size_t(width_) + size_t(cx)],
-                                      &shade_[size_t(ny) * size_t(width_) + size_t(nx)]};
+        const ShadedPixel* taps[4] = {
+            &shade_[size_t(cy) * size_t(width_) + size_t(cx)], &shade_[size_t(cy) * size_t(width_) + size_t(nx)],
+            &shade_[size_t(ny) * size_t(width_) + size_t(cx)], &shade_[size_t(ny) * size_t(width_) + size_t(nx)]};
         const float tw[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
         float coverage = 0, depth = kEmpty, depthWeight = 0, alpha = 0;
         Float4 surface = Splat4(0), through = Splat4(0);
@@ -404,7 +406,8 @@ void FluidSurface::Composite(const View& view, const eng::RasterTarget& target) 
         const float inverse = 1.0f / coverage;
         surface *= Splat4(inverse);
         through *= Splat4(inverse);
-        const int rx = std::clamp(x + int(surface[3]), ix0, ix1 - 1), ry = std::clamp(y + int(through[3]), iy0, iy1 - 1);
+        const int rx = std::clamp(x + int(surface[3]), ix0, ix1 - 1),
+                  ry = std::clamp(y + int(through[3]), iy0, iy1 - 1);
         const Color behind = eng::UnpackRGBA8(background_[size_t(ry - iy0) * size_t(bw) + size_t(rx - ix0)]);
         // The rim fades over the last buffer pixel, so the silhouette has no steps.
         const float edge = alpha * inverse * Smoothstep(1.0f, coverage);
@@ -413,8 +416,10 @@ void FluidSurface::Composite(const View& view, const eng::RasterTarget& target) 
                           behind.b * through[2] + surface[2], 1.0f);
         const Color out(before.r + (fluid.r - before.r) * edge, before.g + (fluid.g - before.g) * edge,
                         before.b + (fluid.b - before.b) * edge, std::max(before.a, edge));
-        if (rgba8) image.rgba8()[at] = eng::PackRGBA8(out);
-        else image.Write(at, out);
+        if (rgba8)
+          image.rgba8()[at] = eng::PackRGBA8(out);
+        else
+          image.Write(at, out);
       }
     }
   });

@@ -28,12 +28,12 @@ class FluidSurface {
   };
   struct Settings {
     float resolution = 0.35f;  // share of the image's width and height for the buffers
-    float smoothing = 2.0f;   // blur radius, in particle radii
-    float absorption = 1.2f;  // colour taken per layer of particles
-    float refraction = 4.0f;  // shift of the scene seen through, in pixels per layer
+    float smoothing = 2.0f;    // blur radius, in particle radii
+    float absorption = 1.2f;   // colour taken per layer of particles
+    float refraction = 4.0f;   // shift of the scene seen through, in pixels per layer
     float specular = 0.6f;
     float shininess = 60.0f;
-    float edge = 0.25f;       // thickness, in particle diameters, over which the edge fades in
+    float edge = 0.25f;  // thickness, in particle diameters, over which the edge fades in
   };
   struct View {
     eng::Matrix4x4 projection;

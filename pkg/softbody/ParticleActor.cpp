@@ -1,5 +1,6 @@
 #include "pkg/softbody/ParticleActor.h"
 
+#include "engine/console/Console.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "pkg/softbody/ParticleAttachment.h"
@@ -40,10 +41,18 @@ void ParticleActor::AddForce(const eng::Vector3& force, eng::ForceMode mode) {
     if (w <= 0) continue;
     const float m = 1.0f / w;
     switch (mode) {
-      case eng::ForceMode::Force: s->externalForces()[size_t(i)] += eng::Vector4(local * (m / mass)); break;
-      case eng::ForceMode::Acceleration: s->externalForces()[size_t(i)] += eng::Vector4(local * m); break;
-      case eng::ForceMode::Impulse: s->velocities()[size_t(i)] += eng::Vector4(local / mass); break;
-      case eng::ForceMode::VelocityChange: s->velocities()[size_t(i)] += eng::Vector4(local); break;
+      case eng::ForceMode::Force:
+        s->externalForces()[size_t(i)] += eng::Vector4(local * (m / mass));
+        break;
+      case eng::ForceMode::Acceleration:
+        s->externalForces()[size_t(i)] += eng::Vector4(local * m);
+        break;
+      case eng::ForceMode::Impulse:
+        s->velocities()[size_t(i)] += eng::Vector4(local / mass);
+        break;
+      case eng::ForceMode::VelocityChange:
+        s->velocities()[size_t(i)] += eng::Vector4(local);
+        break;
     }
   }
 }
@@ -51,7 +60,11 @@ void ParticleActor::AddForce(const eng::Vector3& force, eng::ForceMode mode) {
 void ParticleActor::OnEnable() {
   if (!solver_) {
     ParticleSolver* found = GetComponentInParent<ParticleSolver>();
-    if (!found) return;
+    if (!found) {
+      eng::Console::Error(std::string(GetType().name()) + " '" + gameObject()->name() +
+                          "': no ParticleSolver on it or above it");
+      return;
+    }
     solver_ = eng::Ref<ParticleSolver>(found);
   }
   ParticleSolver& s = *solver_;

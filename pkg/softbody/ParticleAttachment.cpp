@@ -47,8 +47,10 @@ void ParticleAttachment::Apply(ParticleActor& actor, ParticleSolver& solver) {
     const size_t p = size_t(particles_[k]);
     if (p >= indices.size()) continue;
     const eng::Vector3 point = toSolver.MultiplyPoint3x4(offsets_[k]);
-    if (attachmentType_ == AttachmentType::Static) solver.Pin(indices[p], point);
-    else solver.Pull(indices[p], point, stiffness_);
+    if (attachmentType_ == AttachmentType::Static)
+      solver.Pin(indices[p], point);
+    else
+      solver.Pull(indices[p], point, stiffness_);
   }
 }
 

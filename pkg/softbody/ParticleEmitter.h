@@ -65,12 +65,12 @@ class ParticleEmitter : public ParticleActor {
   bool useShapeColor_ = true;
 
   int material_ = -1;
-  std::vector<int> free_;            // solver indices not alive, the next one last
-  std::vector<int> alive_;           // oldest first
-  std::vector<float> age_;           // by actor index
-  std::vector<int> actorIndex_;      // solver index -> actor index, for this emitter's slots
+  std::vector<int> free_;        // solver indices not alive, the next one last
+  std::vector<int> alive_;       // oldest first
+  std::vector<float> age_;       // by actor index
+  std::vector<int> actorIndex_;  // solver index -> actor index, for this emitter's slots
   std::vector<EmitterShape::EmitPoint> points_;
-  std::vector<float> travelled_;     // per point, since its last particle
+  std::vector<float> travelled_;  // per point, since its last particle
   float pointsSpacing_ = -1;
   uint32_t noise_ = 0x9E3779B9u;
 };

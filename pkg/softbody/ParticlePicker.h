@@ -9,7 +9,6 @@
 
 namespace pkg::softbody {
 
-
 // Fingers grabbing particles: each finger (any id) grabs the particle under its ray and drags
 // it along the ray's point at the grab's distance; ApplySprings, called in every physics step
 // before the solver steps (a FixedUpdate does), pulls each grabbed particle toward its

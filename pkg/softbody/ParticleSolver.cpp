@@ -416,8 +416,8 @@ void ParticleSolver::FindNeighbours() {
 // Four neighbours' offsets (p − q) from the cell-ordered copies. Two particles on one spot
 // (walls project particles onto their corners) have no direction between them: the pair gets
 // opposite ones, so pressure parts them.
-inline void ParticleSolver::Offsets(int self, const Vector4& p, const int* four, Float4& dx, Float4& dy,
-                                    Float4& dz, Float4& r2) const {
+inline void ParticleSolver::Offsets(int self, const Vector4& p, const int* four, Float4& dx, Float4& dy, Float4& dz,
+                                    Float4& r2) const {
   dx = Splat4(p.x) - Float4{sx_[size_t(four[0])], sx_[size_t(four[1])], sx_[size_t(four[2])], sx_[size_t(four[3])]};
   dy = Splat4(p.y) - Float4{sy_[size_t(four[0])], sy_[size_t(four[1])], sy_[size_t(four[2])], sy_[size_t(four[3])]};
   dz = Splat4(p.z) - Float4{sz_[size_t(four[0])], sz_[size_t(four[1])], sz_[size_t(four[2])], sz_[size_t(four[3])]};

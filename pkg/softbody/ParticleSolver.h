@@ -7,8 +7,8 @@
 #include "engine/math/Vector4.h"
 #include "engine/object/Ref.h"
 #include "engine/scene/Behaviour.h"
-#include "pkg/softbody/FluidBlueprint.h"
 #include "pkg/softbody/Float4.h"
+#include "pkg/softbody/FluidBlueprint.h"
 #include "pkg/softbody/NeighbourGrid.h"
 #include "pkg/softbody/SolverColliders.h"
 
@@ -120,8 +120,8 @@ class ParticleSolver : public eng::Behaviour {
     float h = 0.1f, h2 = 0.01f;
     float poly6 = 0, spiky = 0;  // kernel factors
     float inverseRestDensity = 1;
-    float relaxation = 0;        // added to the constraint's denominator
-    float tensile = 0;           // strength of the anti-clumping term
+    float relaxation = 0;  // added to the constraint's denominator
+    float tensile = 0;     // strength of the anti-clumping term
     float inverseTensileBase = 0;
     float viscosity = 0, diffusion = 0;
     // What a wall at distance d (in steps of h / kWallSteps) adds to the constraint, as

@@ -113,10 +113,12 @@ bool SoftBody::Load(ParticleSolver& solver) {
   for (int m = clusters_.back().begin; m < clusters_.back().end; ++m) memberWeight_[size_t(m)] = kWholeBodyWeight;
   memberGoal_.assign(memberOffset_.size(), Vector3::zero());
   particleMemberStart_.assign(size_t(n) + 1, 0);
-  for (int i = 0; i < n; ++i) particleMemberStart_[size_t(i) + 1] = particleMemberStart_[size_t(i)] + memberships[size_t(i)];
+  for (int i = 0; i < n; ++i)
+    particleMemberStart_[size_t(i) + 1] = particleMemberStart_[size_t(i)] + memberships[size_t(i)];
   particleMembers_.assign(memberParticle_.size(), 0);
   std::vector<int> fill(particleMemberStart_.begin(), particleMemberStart_.end() - 1);
-  for (size_t m = 0; m < memberParticle_.size(); ++m) particleMembers_[size_t(fill[size_t(memberParticle_[m])]++)] = int(m);
+  for (size_t m = 0; m < memberParticle_.size(); ++m)
+    particleMembers_[size_t(fill[size_t(memberParticle_[m])]++)] = int(m);
 
   if (mesh && bp.skin.size() == size_t(mesh->vertexCount()) && mesh->vertexCount() > 0) {
     deformed_ = std::make_shared<eng::Mesh>();
@@ -191,8 +193,8 @@ void SoftBody::RestoreRestMesh() {
 }
 
 void SoftBody::OnDestroy() {
-  if (eng::MeshFilter* filter = GetComponent<eng::MeshFilter>(); filter && deformed_ &&
-                                                                 filter->sharedMesh() == deformed_.get())
+  if (eng::MeshFilter* filter = GetComponent<eng::MeshFilter>();
+      filter && deformed_ && filter->sharedMesh() == deformed_.get())
     filter->SetSharedMesh(filterMesh_.get());
   ParticleActor::OnDestroy();
 }
@@ -302,7 +304,8 @@ void SoftBody::Plasticity() {
       const int count = c.end - c.begin;
       if (count < 4) continue;
       Vector3 centre;
-      for (int m = c.begin; m < c.end; ++m) centre += Xyz(x[size_t(solverIndices_[size_t(memberParticle_[size_t(m)])])]);
+      for (int m = c.begin; m < c.end; ++m)
+        centre += Xyz(x[size_t(solverIndices_[size_t(memberParticle_[size_t(m)])])]);
       centre /= float(count);
       const Matrix3 r = Matrix3::FromQuaternion(c.rotation);
       Matrix3 back = r;  // Rᵀ

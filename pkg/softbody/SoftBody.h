@@ -128,7 +128,7 @@ class SoftBody : public ParticleActor {
   std::vector<eng::Vector3> rest_;  // rest positions scaled to the body, body axes
   eng::Vector3 restCentroid_;
   std::vector<Cluster> clusters_;
-  std::vector<int> memberParticle_;        // actor index
+  std::vector<int> memberParticle_;         // actor index
   std::vector<eng::Vector3> memberOffset_;  // rest offset from the cluster's rest centre
   std::vector<eng::Vector3> memberMade_;    // the offset as made, for plastic recovery
   std::vector<eng::Vector3> memberGoal_;

@@ -55,9 +55,7 @@ std::shared_ptr<SoftBodyBlueprint> SoftBodyBlueprint::FromMesh(const eng::Mesh& 
   }
   // The lattice round the mesh, one layer wider so the shell test sees outside neighbours.
   const int nx = count[0] + 2, ny = count[1] + 2, nz = count[2] + 2;
-  auto at = [&](int x, int y, int z) {
-    return start + Vector3(float(x - 1), float(y - 1), float(z - 1)) * spacing;
-  };
+  auto at = [&](int x, int y, int z) { return start + Vector3(float(x - 1), float(y - 1), float(z - 1)) * spacing; };
   const float length = size.magnitude() * 2 + spacing * 4;
   std::vector<uint8_t> inside(size_t(nx) * ny * nz, 0);
   auto cell = [&](int x, int y, int z) -> uint8_t& { return inside[(size_t(z) * ny + y) * nx + x]; };

@@ -21,7 +21,8 @@ eng::Bounds TransformBounds(const eng::Matrix4x4& m, const eng::Bounds& b) {
   const Vector3 e = b.extents();
   eng::Bounds out(m.MultiplyPoint3x4(b.center()), Vector3::zero());
   for (int i = 0; i < 8; ++i)
-    out.Encapsulate(m.MultiplyPoint3x4(b.center() + Vector3(i & 1 ? e.x : -e.x, i & 2 ? e.y : -e.y, i & 4 ? e.z : -e.z)));
+    out.Encapsulate(
+        m.MultiplyPoint3x4(b.center() + Vector3(i & 1 ? e.x : -e.x, i & 2 ? e.y : -e.y, i & 4 ? e.z : -e.z)));
   return out;
 }
 
@@ -240,9 +241,15 @@ int SolverColliders::NearWalls(const Vector3& x, float reach, Wall* out, int roo
     float distance = -1;
     Vector3 normal;
     switch (c.core) {
-      case ConvexShape::Core::Point: core = c.a; break;
-      case ConvexShape::Core::Segment: core = ClosestOnSegment(x, c.a, c.b); break;
-      case ConvexShape::Core::Triangle: core = ClosestOnTriangle(x, c.a, c.b, c.c, inside); break;
+      case ConvexShape::Core::Point:
+        core = c.a;
+        break;
+      case ConvexShape::Core::Segment:
+        core = ClosestOnSegment(x, c.a, c.b);
+        break;
+      case ConvexShape::Core::Triangle:
+        core = ClosestOnTriangle(x, c.a, c.b, c.c, inside);
+        break;
       case ConvexShape::Core::Box: {
         core = c.a;
         float least = 1e30f, side = 1;
@@ -263,9 +270,12 @@ int SolverColliders::NearWalls(const Vector3& x, float reach, Wall* out, int roo
     if (distance < 0) {
       const Vector3 away = x - core;
       const float length = away.magnitude();
-      if (length > 1e-7f) normal = away / length;
-      else if (c.core == ConvexShape::Core::Triangle) normal = s.faceNormal;
-      else return;  // on a core point: no way out to tell
+      if (length > 1e-7f)
+        normal = away / length;
+      else if (c.core == ConvexShape::Core::Triangle)
+        normal = s.faceNormal;
+      else
+        return;  // on a core point: no way out to tell
       distance = std::max(length - c.radius, 0.0f);
     }
     if (distance >= reach) return;
@@ -284,7 +294,8 @@ int SolverColliders::NearWalls(const Vector3& x, float reach, Wall* out, int roo
 bool SolverColliders::CollideShape(const Shape& s, Vector3& x, const Vector3& prev, float r, Vector3& moved) const {
   const ConvexShape& c = s.shape;
   switch (c.core) {
-    case ConvexShape::Core::Point: return PushOutOfBall(x, prev, c.a, c.radius + r, moved);
+    case ConvexShape::Core::Point:
+      return PushOutOfBall(x, prev, c.a, c.radius + r, moved);
     case ConvexShape::Core::Segment:
       return PushOutOfBall(x, prev, ClosestOnSegment(x, c.a, c.b), c.radius + r, moved);
     case ConvexShape::Core::Box: {

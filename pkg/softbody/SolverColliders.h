@@ -65,8 +65,8 @@ class SolverColliders {
   float inverseCell_ = 1.0f;
   uint32_t mask_ = 0;
   std::vector<Shape> shapes_;
-  std::vector<int> everywhere_;       // shapes too large for the grid, tested by every particle
-  std::vector<uint32_t> cellStart_;   // as in NeighbourGrid
+  std::vector<int> everywhere_;      // shapes too large for the grid, tested by every particle
+  std::vector<uint32_t> cellStart_;  // as in NeighbourGrid
   std::vector<int> cellShapes_;
 };
 

@@ -110,7 +110,8 @@ TEST_F(FluidRendererTest, HiddenBehindNearerGeometryAndOnlyForItsRenderers) {
   int x0, y0, x1, y1;
   Inner(x0, y0, x1, y1);
   EXPECT_TRUE(Fluid(x1 - 2, 100)) << "the right half shows the liquid";
-  EXPECT_EQ(eng::Color32(target->pixels().GetPixel(x0 + 2, 100)), eng::Color32(0, 0, 255, 255)) << "the left half the wall";
+  EXPECT_EQ(eng::Color32(target->pixels().GetPixel(x0 + 2, 100)), eng::Color32(0, 0, 255, 255))
+      << "the left half the wall";
   fluid->ClearParticleRenderers();
   camera->Render();
   EXPECT_FALSE(Fluid(x1 - 2, 100));

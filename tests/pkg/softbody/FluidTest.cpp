@@ -94,8 +94,10 @@ TEST_P(EmissionTest, CountFollowsSpeedAndCapacity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Emitters, EmissionTest,
-                         ::testing::Values(EmitCase{"streaming", 1.0f, 0.5f, 1000, -1}, EmitCase{"twice_as_fast", 2.0f, 0.5f, 1000, -1},
-                                           EmitCase{"stopped", 0.0f, 0.5f, 1000, 0}, EmitCase{"full", 2.0f, 1.0f, 100, 100}),
+                         ::testing::Values(EmitCase{"streaming", 1.0f, 0.5f, 1000, -1},
+                                           EmitCase{"twice_as_fast", 2.0f, 0.5f, 1000, -1},
+                                           EmitCase{"stopped", 0.0f, 0.5f, 1000, 0},
+                                           EmitCase{"full", 2.0f, 1.0f, 100, 100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Lifespan: the stream keeps about lifespan seconds' worth of particles alive.
@@ -163,7 +165,8 @@ TEST_F(FluidTest, UserDataDiffusesBetweenNeighboursAndIsConserved) {
   EXPECT_NEAR(after.x, before.x, 1e-2f);
   EXPECT_NEAR(after.y, before.y, 1e-2f);
   int mixed = 0;
-  for (int i : emitter->ActiveParticles()) mixed += solver->userData()[size_t(i)].x > 0.05f && solver->userData()[size_t(i)].y > 0.05f;
+  for (int i : emitter->ActiveParticles())
+    mixed += solver->userData()[size_t(i)].x > 0.05f && solver->userData()[size_t(i)].y > 0.05f;
   EXPECT_GT(mixed, 32) << "the particles along the meeting face took some of each";
 }
 
@@ -176,7 +179,8 @@ TEST_F(FluidTest, ADeepColumnSettlesIntoAStillPool) {
   for (int z = 0; z < 10; ++z)
     for (int y = 0; y < 12; ++y)
       for (int x = 0; x < 10; ++x)
-        emitter->EmitParticle(Vector3(-0.18f, 0.03f, -0.18f) + Vector3(float(x), float(y), float(z)) * 0.04f, Vector3::zero());
+        emitter->EmitParticle(Vector3(-0.18f, 0.03f, -0.18f) + Vector3(float(x), float(y), float(z)) * 0.04f,
+                              Vector3::zero());
   Steps(150);
   double speed = 0;
   float top = -1;

@@ -53,7 +53,8 @@ TEST_F(ParticleSolverTest, ActorForcesSpreadByMode) {
   body->SetDamping(0);
   body->gameObject()->SetActive(true);
   body->AddForce({3, 0, 0}, eng::ForceMode::VelocityChange);
-  for (int i : body->solverIndices()) EXPECT_NEAR((Xyz(solver->velocities()[size_t(i)]) - Vector3(0, 0, 3)).magnitude(), 0, 1e-4f);
+  for (int i : body->solverIndices())
+    EXPECT_NEAR((Xyz(solver->velocities()[size_t(i)]) - Vector3(0, 0, 3)).magnitude(), 0, 1e-4f);
   body->AddForce({-6, 0, 0}, eng::ForceMode::Impulse);  // 6 N s on 2 kg: 3 m/s back
   for (int i : body->solverIndices()) EXPECT_NEAR(Xyz(solver->velocities()[size_t(i)]).magnitude(), 0, 1e-4f);
   body->AddForce({0, 4, 0}, eng::ForceMode::Force);  // 4 N on 2 kg for one step
@@ -109,13 +110,15 @@ TEST_F(ParticleSolverTest, StaticAttachmentsFollowTheirTransform) {
   ASSERT_EQ(attachment->particles().size(), 4u);
   std::vector<Vector3> held;
   for (int p : attachment->particles())
-    held.push_back(hand->transform()->InverseTransformPoint(Xyz(solver->positions()[size_t(body->solverIndices()[size_t(p)])])));
+    held.push_back(
+        hand->transform()->InverseTransformPoint(Xyz(solver->positions()[size_t(body->solverIndices()[size_t(p)])])));
   hand->transform()->SetPosition({1, 0.5f, 0.2f});
   hand->transform()->SetRotation(eng::Quaternion::Euler(0, 0, 30));
   Steps(30);
   for (size_t k = 0; k < held.size(); ++k) {
     const int i = body->solverIndices()[size_t(attachment->particles()[k])];
-    EXPECT_NEAR((Xyz(solver->positions()[size_t(i)]) - hand->transform()->TransformPoint(held[k])).magnitude(), 0, 1e-5f);
+    EXPECT_NEAR((Xyz(solver->positions()[size_t(i)]) - hand->transform()->TransformPoint(held[k])).magnitude(), 0,
+                1e-5f);
   }
   EXPECT_NEAR(body->transform()->position().x, 1, 0.1f) << "the body hangs from the hand";
   attachment->SetEnabled(false);

@@ -232,6 +232,8 @@ TEST_F(SoftBodyTest, ABodyWithoutAMeshIsRefusedWithAnError) {
   SoftBody* body = SoftCube(0.1f, {0, 0, 0});
   body->gameObject()->SetActive(true);
   EXPECT_EQ(solver->activeParticleCount(), 8) << "the next body is made as usual";
+  eng::GameObject::Create("Loose")->AddComponent<SoftBody>();
+  EXPECT_TRUE(log.Contains("SoftBody 'Loose': no ParticleSolver on it or above it"));
 }
 
 }  // namespace

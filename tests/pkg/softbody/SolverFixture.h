@@ -57,9 +57,7 @@ class SolverFixture : public ::testing::Test {
       const Vector3 u = std::fabs(n.y) > 0.5f ? Vector3(1, 0, 0) : Vector3::Cross(Vector3::up(), n);
       const Vector3 w = Vector3::Cross(n, u);
       const int base = int(v.size());
-      auto corner = [&](float a, float b) {
-        return Vector3::Scale(n * 0.5f + u * a + w * b, size);
-      };
+      auto corner = [&](float a, float b) { return Vector3::Scale(n * 0.5f + u * a + w * b, size); };
       v.insert(v.end(), {corner(-0.5f, -0.5f), corner(-0.5f, 0.5f), corner(0.5f, 0.5f), corner(0.5f, -0.5f)});
       normals.insert(normals.end(), 4, n);
       if (Vector3::Dot(Vector3::Cross(v[base + 1] - v[base], v[base + 2] - v[base]), n) > 0)
