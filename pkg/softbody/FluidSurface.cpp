@@ -314,10 +314,10 @@ void FluidSurface::Shade(const View& view, float toImageX, float toImageY) {
         Vector3 eye(0, 0, -1);
         if (perspective)
           eye = -ViewPoint(p, (float(x) + 0.5f) / W * 2 - 1, (float(y) + 0.5f) / H * 2 - 1, z).normalized();
-        float lit = 1.0f, spec = 0.0f;
+        float lit = 1.0f, highlight = 0.0f;
         if (light.sqrMagnitude() > 0) {
           lit = ambient + (1 - ambient) * std::max(0.0f, Vector3::Dot(n, light));
-          spec = settings.specular *
+          highlight = settings.specular *
                  Power(std::max(0.0f, Vector3::Dot(n, (light + eye).normalized())), settings.shininess);
         }
         const float grazing = 1.0f - std::max(0.0f, Vector3::Dot(n, eye)), grazing2 = grazing * grazing;
@@ -325,9 +325,9 @@ void FluidSurface::Shade(const View& view, float toImageX, float toImageY) {
         // Colour absorbed by the depth of fluid: thin fluid shows the scene behind, tinted.
         const float opacity = 1.0f - std::exp(-settings.absorption * layers);
         const float body = 1 - fresnel;
-        out.surface[0] = tint.x * lit * lc.r * opacity * body + sky.r * fresnel + spec * lc.r;
-        out.surface[1] = tint.y * lit * lc.g * opacity * body + sky.g * fresnel + spec * lc.g;
-        out.surface[2] = tint.z * lit * lc.b * opacity * body + sky.b * fresnel + spec * lc.b;
+        out.surface[0] = tint.x * lit * lc.r * opacity * body + sky.r * fresnel + highlight * lc.r;
+        out.surface[1] = tint.y * lit * lc.g * opacity * body + sky.g * fresnel + highlight * lc.g;
+        out.surface[2] = tint.z * lit * lc.b * opacity * body + sky.b * fresnel + highlight * lc.b;
         out.through[0] = tint.x * (1 - opacity) * body;
         out.through[1] = tint.y * (1 - opacity) * body;
         out.through[2] = tint.z * (1 - opacity) * body;
