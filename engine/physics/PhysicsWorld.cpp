@@ -4,6 +4,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/object/RefList.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Behaviour.h"
@@ -15,18 +16,6 @@ namespace eng {
 namespace {
 
 constexpr float kSlop = 0.001f;  // overlap left in place so resting bodies keep touching
-
-template <class T>
-void AddUnique(std::vector<Ref<T>>& list, T* item) {
-  for (const auto& r : list)
-    if (r.raw() == item) return;
-  list.emplace_back(item);
-}
-
-template <class T>
-void RemoveItem(std::vector<Ref<T>>& list, T* item) {
-  std::erase_if(list, [item](const Ref<T>& r) { return r.raw() == item || !r; });
-}
 
 Rigidbody* ActiveBody(const Collider* c) {
   Rigidbody* body = c->attachedRigidbody();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/object/RefList.h"
 #include "engine/scene/Transform.h"
 #include "pkg/softbody/Float4.h"
 #include "pkg/softbody/ParallelRange.h"
@@ -78,15 +79,9 @@ std::vector<ParticleActor*> ParticleSolver::LiveActors() const {
   return out;
 }
 
-void ParticleSolver::AddActor(ParticleActor* actor) {
-  for (const auto& r : actors_)
-    if (r.raw() == actor) return;
-  actors_.emplace_back(actor);
-}
+void ParticleSolver::AddActor(ParticleActor* actor) { eng::AddUnique(actors_, actor); }
 
-void ParticleSolver::RemoveActor(ParticleActor* actor) {
-  std::erase_if(actors_, [actor](const eng::Ref<ParticleActor>& r) { return r.raw() == actor || !r; });
-}
+void ParticleSolver::RemoveActor(ParticleActor* actor) { eng::RemoveItem(actors_, actor); }
 
 void ParticleSolver::Resize(size_t count) {
   positions_.resize(count);
