@@ -43,7 +43,8 @@ const LoopListItemPrefab* LoopListView::FindPrefab(const std::string& name) cons
 void LoopListView::Awake() { PrepareTemplates(); }
 
 void LoopListView::PrepareTemplates() {
-  if (templatesReady_) return;
+  // Templates set from code after waking are prepared when the list starts.
+  if (templatesReady_ || mItemPrefabDataList.empty()) return;
   templatesReady_ = true;
   for (const LoopListItemPrefab& prefab : mItemPrefabDataList) {
     if (!prefab.mItemPrefab) continue;

@@ -25,6 +25,7 @@
 #include "screens/level/BaseLevelMediator.h"
 #include "screens/loading/LoadingMediator.h"
 #include "stepflow/StepFlowchart.h"
+#include "steps/ToyStepParameters.h"
 #include "ui/page/UIManager.h"
 #include "ui/tutorial/GameTutorialMgr.h"
 #include "world/level/ICameraPinch.h"
@@ -161,6 +162,9 @@ void LevelMgr::DiyMethodBegin(const std::string& diyPrefab, EGameSceneState stat
     return;
   }
   AssetBundleManager::AutoReleaseOnDestroy(method, handle);
+  if (StepFlowchart* flowchart = method->GetComponentInChildren<StepFlowchart>(true))
+    for (const std::string& problem : ToyStepParameters::Check(*flowchart))
+      Log::Error("LevelMgr: the method " + diyPrefab + ": " + problem);
   if (IdoLight) IdoLight->SetActive(false);
   m_curSceneState = state;
   PublishSceneChange();

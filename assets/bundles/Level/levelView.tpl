@@ -1922,7 +1922,7 @@
                     0.28,
                     0.45
                    ],
-                   "raycastTarget": true,
+                   "raycastTarget": false,
                    "type": 1
                   },
                   {
@@ -2933,7 +2933,7 @@
                     0.28,
                     0.45
                    ],
-                   "raycastTarget": true,
+                   "raycastTarget": false,
                    "type": 1
                   },
                   {
