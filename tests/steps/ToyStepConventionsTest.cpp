@@ -21,7 +21,7 @@ class ToyStepConventionsTest : public GameSceneTest {
   }
   void StartMethod() {
     LoadGameScene(3);
-    screen = Screen();
+    screen = LevelScreen();
     ASSERT_NE(screen, nullptr);
     ProbeLog().clear();
     CrossCtxEvtManager::PubEvt("LoadDiyMethod", std::any(std::string("Squishy")));

@@ -4469,7 +4469,7 @@
          ],
          "anchoredPosition": [
           0,
-          -140
+          110
          ],
          "sizeDelta": [
           420,
@@ -4595,7 +4595,7 @@
          ],
          "anchoredPosition": [
           0,
-          -140
+          110
          ],
          "sizeDelta": [
           420,
@@ -4763,7 +4763,7 @@
          ],
          "anchoredPosition": [
           0,
-          -140
+          110
          ],
          "sizeDelta": [
           420,
@@ -4889,7 +4889,7 @@
          ],
          "anchoredPosition": [
           0,
-          -140
+          110
          ],
          "sizeDelta": [
           420,
@@ -5015,7 +5015,7 @@
          ],
          "anchoredPosition": [
           0,
-          -140
+          110
          ],
          "sizeDelta": [
           420,
@@ -5141,7 +5141,7 @@
          ],
          "anchoredPosition": [
           0,
-          -140
+          110
          ],
          "sizeDelta": [
           420,
@@ -5267,7 +5267,7 @@
          ],
          "anchoredPosition": [
           0,
-          -140
+          110
          ],
          "sizeDelta": [
           420,

@@ -33,7 +33,7 @@ class LevelScreenTest : public GameSceneTest {
   }
   void Ready() {
     LoadGameScene(3);
-    screen = Screen();
+    screen = LevelScreen();
     ASSERT_NE(screen, nullptr);
     view = screen->view.get();
     for (const char* name : {"itemSelected", "finishClicked", "sliderRatio", "LoadDiyMethod", "LogicStart"})
@@ -242,7 +242,7 @@ TEST_F(LevelScreenTest, SceneStatesShowAndHideTheRoomsButtonsAndTheLevelBadge) {
   EXPECT_EQ(level->CurSceneState(), EGameSceneState::KIdo) << "the idle-world button leaves the room";
   EXPECT_TRUE(AskedForSound("diy"));
   level->EnterDiyStartScene();
-  screen = Screen();
+  screen = LevelScreen();
   view = screen->view.get();
   CrossCtxEvtManager::PubEvt("LoadDiyMethod", std::any(std::string("Squishy")));
   EXPECT_EQ(level->CurSceneState(), EGameSceneState::KDiy);
@@ -351,6 +351,37 @@ TEST_F(LevelScreenTest, MissionReportsAndTheResultScreen) {
   clones = 0;
   for (int i = 0; i < parent->childCount(); ++i) clones += parent->GetChild(i)->gameObject()->name() == "win_point(Clone)";
   EXPECT_EQ(clones, 0) << "the effect is gone after 2 s";
+}
+
+}  // namespace
+}  // namespace Kel
+
+namespace Kel {
+namespace {
+
+TEST_F(LevelScreenTest, AnOpenListIsDrawnOverTheRoomWithItsChoiceMarked) {
+  Ready();
+  List("6");
+  CrossCtxEvtManager::PubEvt("showFinish", std::any(true));
+  Frame();
+  const eng::PixelBuffer& shot = Screen("level-models");
+  eng::LoopListViewItem* first = view->m_choose_select_icon_item->GetShownItemByItemIndex(0);
+  ASSERT_NE(first, nullptr);
+  const eng::Rect frame = eng::RectTransformUtility::ScreenBounds(
+      eng::RectTransform::Of(first->transform()->Find("img_bg/img_default_ck")->gameObject()));
+  // The check frame's gradient runs from pink at its top to orange at its bottom.
+  const eng::Color top = shot.GetPixel(int(frame.center().x), int(frame.yMax() - 4));
+  const eng::Color bottom = shot.GetPixel(int(frame.center().x), int(frame.yMin() + 4));
+  EXPECT_GT(top.r, 0.9f);
+  EXPECT_LT(top.g, 0.5f) << "pink";
+  EXPECT_GT(bottom.g, 0.6f) << "orange";
+  const eng::Rect finish = eng::RectTransformUtility::ScreenBounds(eng::RectTransform::Of(view->m_btn_finish->gameObject()));
+  const eng::Color green = shot.GetPixel(int(finish.xMin() + 12), int(finish.center().y));
+  EXPECT_GT(green.g, 0.7f);
+  EXPECT_LT(green.r, 0.45f) << "the finish button's green";
+  List("9");
+  Frame();
+  Screen("level-colours");
 }
 
 }  // namespace

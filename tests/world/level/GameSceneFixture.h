@@ -282,7 +282,7 @@ class GameSceneTest : public screens_test::ScreensTest {
   }
   void Frame(double seconds = 1.0 / 60) { engine->RunFrame(seconds); }
 
-  std::shared_ptr<Kel::LevelMediator> Screen() const {
+  std::shared_ptr<Kel::LevelMediator> LevelScreen() const {
     auto page = Kel::UIManager::Instance().GetUI(Kel::BaseLevelMediator::s_view());
     if (!page || !page->view) return nullptr;
     auto view = std::dynamic_pointer_cast<Kel::LevelView>(page->view);

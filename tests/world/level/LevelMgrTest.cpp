@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "pkg/savefile/SaveFiles.h"
 #include "pkg/vcam/CameraBrain.h"
+#include "screens/loading/LoadingMediator.h"
 #include "tests/world/level/GameSceneFixture.h"
 #include "world/saves/SaveMgr.h"
 
@@ -48,6 +49,8 @@ class LevelMgrTest : public GameSceneTest {
 
 TEST_F(LevelMgrTest, AFirstStartOpensTheRoomAndGoesStraightIntoMakingASquishyToy) {
   CountSceneChanges();
+  LoadingMediator::OpenLoading();  // as the start scene leaves it
+  ASSERT_TRUE(LoadingMediator::s_loading());
   LoadGameScene(1);
   const std::vector<std::string> begun = {"plots begin", "buildings begin", "workers begin"};
   ASSERT_GE(ProbeLog().size(), 3u);
@@ -62,6 +65,8 @@ TEST_F(LevelMgrTest, AFirstStartOpensTheRoomAndGoesStraightIntoMakingASquishyToy
   Frame();
   EXPECT_TRUE(Logged("choose begins"));
   EXPECT_FALSE(console.Contains("could not load res Squishy"));
+  for (int i = 0; i < 10; ++i) Frame(0.25);
+  EXPECT_FALSE(LoadingMediator::s_loading()) << "the loading screen closed once the room was ready";
 }
 
 TEST_F(LevelMgrTest, ALaterStartWaitsInTheReadyRoomAndAMethodLoadsOnRequestOnlyThere) {
@@ -256,7 +261,7 @@ TEST_F(LevelMgrTest, ATapInTheReadyRoomFocusesTheBoardOrOffersTheMakerChoice) {
   board->look = true;
   tapRoom();
   board->look = false;
-  Tap(Screen()->view->m_btn_set.get());
+  Tap(LevelScreen()->view->m_btn_set.get());
   EXPECT_EQ(events, (std::vector<std::string>{"focusPlayerBoard", "showMakerTipsView"}))
       << "nothing while the board is looked at, nothing for a tap on the screen's buttons";
 }
