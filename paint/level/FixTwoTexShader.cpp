@@ -10,7 +10,7 @@
 namespace Kel {
 namespace {
 
-constexpr const char* kShaderName = "Kel/FixTwoTex";
+constexpr const char* kShaderName = "Toys/FixTwoTex";
 
 void OverlayRow(const eng::ImageContext& c, int y, int x0, int x1, eng::Color* out) {
   const eng::Texture* overlayTexture = c.material ? c.material->GetTexture("_OverlayTex") : nullptr;

@@ -204,7 +204,9 @@ void LevelMediator::InitData() {
   if (!m_handlers.empty()) return;
   // Each handler is bound to the page object: a page destroyed without closing stops them.
   eng::GameObject* page = ViewComponent();
-  for (const auto& [name, method] : table) {
+  for (const auto& entry : table) {
+    const char* name = entry.first;
+    const Handler method = entry.second;
     std::weak_ptr<LevelMediator> weak = Weak();
     auto run = [weak, method](const std::any& payload) {
       if (auto self = weak.lock()) ((*self).*method)(payload);

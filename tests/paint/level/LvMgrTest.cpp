@@ -100,7 +100,7 @@ TEST_F(LvMgrTest, ListsOpenByTheirKindAsDecimalTextAndNoneClosesThem) {
 }
 
 TEST_F(LvMgrTest, MergedTexturesStartFromATransparentPictureAtTheFirstTexturesSize) {
-  eng::Shader* shader = eng::Shader::Find("Kel/FixTwoTex");
+  eng::Shader* shader = eng::Shader::Find("Toys/FixTwoTex");
   ASSERT_NE(shader, nullptr);
   auto material = std::make_shared<eng::Material>(shader);
   level->matFixTwoTex = eng::Ref<eng::Material>(material);

@@ -89,7 +89,9 @@ TEST_F(LevelScreenTest, EachItemKindOpensItsPanelAndSelectsWhatItShouldAtOnce) {
     Frame();
     EXPECT_TRUE(Shown(c.panel)) << c.kind;
     for (eng::Image* other : {view->m_pl_select_icon_item.get(), view->m_pl_color_item.get(), view->m_pl_select_item.get()})
-      if (other != c.panel) EXPECT_FALSE(Shown(other)) << c.kind;
+      if (other != c.panel) {
+        EXPECT_FALSE(Shown(other)) << c.kind;
+      }
     EXPECT_EQ(screen->m_curListView->ItemTotalCount(), c.entries) << c.kind;
     EXPECT_EQ(screen->m_curListView->ShownItemCount(), std::min(c.entries, 5)) << c.kind << ": what fits the view";
     EXPECT_EQ(published, c.selected) << c.kind;

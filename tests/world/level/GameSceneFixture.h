@@ -63,7 +63,7 @@ class ChooseModelProbe : public ToyStep {
  protected:
   void OnBegin() override {
     Note("choose begins");
-    Listen("itemSelected", [this](const std::any& payload) {
+    Listen("itemSelected", [](const std::any& payload) {
       const auto* record = std::any_cast<std::shared_ptr<ItemDefine>>(&payload);
       if (!record || !*record) return;
       Note("choose item " + std::to_string((*record)->id));

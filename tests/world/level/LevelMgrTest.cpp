@@ -4,6 +4,7 @@
 
 #include "engine/render/RenderTexture.h"  // Camera.h needs it complete
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "pkg/savefile/SaveFiles.h"
 #include "pkg/vcam/CameraBrain.h"
 #include "screens/loading/LoadingMediator.h"
@@ -264,6 +265,29 @@ TEST_F(LevelMgrTest, ATapInTheReadyRoomFocusesTheBoardOrOffersTheMakerChoice) {
   Tap(LevelScreen()->view->m_btn_set.get());
   EXPECT_EQ(events, (std::vector<std::string>{"focusPlayerBoard", "showMakerTipsView"}))
       << "nothing while the board is looked at, nothing for a tap on the screen's buttons";
+}
+
+}  // namespace
+}  // namespace Kel
+
+namespace Kel {
+namespace {
+
+TEST_F(LevelMgrTest, TheLevelHelperLoadsCopiesOfWhatTheContentFoldersHold) {
+  LoadGameScene(3);
+  LvMgr* helper = LvMgr::Instance();
+  ASSERT_NE(helper, nullptr) << "the game scene carries the level helper";
+  EXPECT_NE(helper->matFixTwoTex.get(), nullptr) << "with its compositing material";
+  EXPECT_EQ(helper->LoadResource<eng::GameObject>("Missing", "DiyMethod", nullptr), nullptr);
+  EXPECT_EQ(level->DiyPrefabPos->childCount(), 0) << "nothing was made for it";
+  eng::GameObject* copy = helper->LoadResource<eng::GameObject>("Ravage", "DiyMethod", helper->gameObject());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy->GetComponent<StepFlowchart>(), nullptr);
+  eng::Material* material = helper->LoadResource<eng::Material>("mat_rug", "Level", nullptr);
+  ASSERT_NE(material, nullptr);
+  material->SetColor("_Color", eng::Color::black());
+  EXPECT_FALSE(helper->LoadResource<eng::Material>("mat_rug", "Level", nullptr)->GetColor("_Color").Equals(eng::Color::black()))
+      << "each load is a copy of its own";
 }
 
 }  // namespace
