@@ -15,7 +15,7 @@ class BaseLevelMediator : public GameMediator {
   static const std::shared_ptr<UIInfo>& s_view();
 
   // The pages the level screen opens that other screens own (settings, result, maker
-  // choice). Their issues install them; a page that is not installed is not opened.
+  // choice). Those screens install them; a page that is not installed is not opened.
   struct LinkedPages {
     std::shared_ptr<UIInfo> setting;
     std::shared_ptr<UIInfo> result;

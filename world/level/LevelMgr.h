@@ -59,10 +59,10 @@ class LevelMgr : public SingletonMonoBehavior<LevelMgr> {
   int m_isOpenGuideBox = -1;
   pkg::tween::TweenPtr m_vcamTween;
 
-  // The idle world's managers (their issue installs them); null: an empty world.
+  // The idle world's managers, installed by them; null: an empty world.
   static void SetIdleWorld(std::shared_ptr<IIdleWorld> world);
   static IIdleWorld& IdleWorld();
-  // The idle-world screen's page (its issue installs it); null: the idle world has no
+  // The idle-world screen's page, installed by that screen; null: the idle world has no
   // screen and what follows its opening runs at once.
   static void SetIdleScreen(std::shared_ptr<UIInfo> page);
   static void ResetHooksForTests();
