@@ -269,13 +269,24 @@ def toy_skin(base, belly):
 # ---------------------------------------------------------------------------------------
 # Writing.
 
+def dumps(doc, level=0):
+    """JSON indented by one blank a level, except that a cell is written on one line."""
+    pad = " " * level
+    if isinstance(doc, dict) and any(c.get("$type") == "AreaItem" for c in doc.get("components", [])):
+        return json.dumps(doc, separators=(",", ":"), ensure_ascii=False)
+    if isinstance(doc, dict) and doc:
+        items = [f'{pad} {json.dumps(k, ensure_ascii=False)}: {dumps(v, level + 1)}' for k, v in doc.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(doc, list) and doc:
+        items = [pad + " " + dumps(v, level + 1) for v in doc]
+        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
+    return json.dumps(doc, ensure_ascii=False)
+
+
 def write_json(path, doc, compact=True):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
-        if compact:
-            json.dump(doc, f, separators=(",", ":"), ensure_ascii=False)
-        else:
-            json.dump(doc, f, indent=1, ensure_ascii=False)
+        f.write(json.dumps(doc, separators=(",", ":"), ensure_ascii=False) if compact else dumps(doc))
         f.write("\n")
 
 

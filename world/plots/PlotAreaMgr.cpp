@@ -7,6 +7,7 @@
 #include "core/log/Log.h"
 #include "engine/scene/Transform.h"
 #include "world/actors/IBuilding.h"
+#include "world/idle/IdleWorld.h"
 #include "world/plots/AreaItem.h"
 #include "world/plots/DictionarySerialized.h"
 #include "world/players/Player.h"
@@ -243,5 +244,7 @@ std::vector<eng::Vector2Int> PlotAreaMgr::FindNearestPathToReachAroundInDir8(con
   for (const pkg::gridpath::Cell& c : m_bestPath) result.push_back({c.x, c.y});
   return result;
 }
+
+void PlotAreaMgr::Init() { IdleWorld::Install(); }
 
 }  // namespace Kel
