@@ -9,10 +9,13 @@
 #include "content/data/DataSqlite.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "core/events/GameCtxEvtManager.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "tests/screens/ScreensFixture.h"
+#include "tools/ContentBuilder.h"
 #include "world/actors/BuildingMgr.h"
+#include "world/level/IIdleWorld.h"
 #include "world/level/LevelMgr.h"
 #include "world/players/Player.h"
 #include "world/players/PlayerMgr.h"
@@ -29,21 +32,34 @@ namespace {
 
 using V = eng::Vector2Int;
 
+// A making method whose round is only the saving step of a squishy toy: the model number
+// and the painted texture are the flowchart's own.
+constexpr const char* kSavingRound = R"({
+  "name": "Squishy",
+  "components": [{
+    "$type": "StepFlowchart", "IsAutoStartUp": true,
+    "Parameters": [{"Type": 1, "Name": "ToyType", "IntegerValue": 2},
+                   {"Type": 8, "Name": "endColorTex", "TextureValue": {"$asset": "Character/ido_toy_001_skin"}}],
+    "Contents": [{"Name": "Save", "Operations": [{"$type": "SaveIdoDataStep", "DiyType": 1}],
+                  "Wireds": [{"Left": -1, "Right": 0}]}]
+  }]
+})";
+
 class IdleWorldSceneTest : public screens_test::ScreensTest {
  protected:
   void SetUp() override {
     engine->platform().screen().SetResolution(750, 1334, true);
     LevelMgr::ResetHooksForTests();
-    OpenPackage();
+    OpenPackage(package.empty() ? std::string(TOYS_PACKAGE_PATH) : package);
     const std::string db = PathHelper::FullPathForFileName("Settings/config.db").FullPath();
     ASSERT_FALSE(db.empty());
     DataSqlite::Init(db);
   }
   void TearDown() override { LevelMgr::ResetHooksForTests(); }
 
-  // The game scene of a player past the first start, through its first frame.
-  void LoadGameScene() {
-    GameData::Instance().SetPlayerLevel(3);
+  // The game scene of a player past the first start (or at it), through its first frame.
+  void LoadGameScene(int playerLevel = 3) {
+    GameData::Instance().SetPlayerLevel(playerLevel);
     AssetBundleManager::Instance()->LoadScene("Level", "idle", false);
     level = LevelMgr::Instance();
     ASSERT_NE(level, nullptr);
@@ -56,6 +72,27 @@ class IdleWorldSceneTest : public screens_test::ScreensTest {
   }
 
   LevelMgr* level = nullptr;
+  std::string package;
+};
+
+// The game's content with the saving round as its squishy method.
+class SavingRoundTest : public IdleWorldSceneTest {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path sources = folder / "assets";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(std::filesystem::path(TOYS_SOURCE_DIR) / "assets", sources,
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(sources / "bundles/DiyMethod");
+    std::ofstream(sources / "bundles/DiyMethod/Squishy.tpl") << kSavingRound;
+    ContentBuildOptions options;
+    options.assetsFolder = sources;
+    options.packageFile = folder / "game.zip";
+    ContentBuilder builder(options);
+    ASSERT_TRUE(builder.Build()) << (builder.errors().empty() ? "" : builder.errors().front());
+    package = options.packageFile.string();
+    IdleWorldSceneTest::SetUp();
+  }
 };
 
 TEST_F(IdleWorldSceneTest, TheGameSceneBeginsItsPlotsBuildingsAndWorkersAndSavesThem) {
@@ -130,6 +167,48 @@ TEST_F(IdleWorldSceneTest, SavedToysStandInTheIdleWorldOnTheMapOrInTheList) {
   EXPECT_EQ(onMap->CurrentState(), EPlayerState::Work) << "it walked to the nearest item and works on it";
   Frames(1, 1.0 / 60);
   Screen("idle-world");
+}
+
+}  // namespace
+}  // namespace Kel
+
+namespace Kel {
+namespace {
+
+TEST_F(SavingRoundTest, AToyMadeOnTheFirstStartIsSavedAndIsAWorkerWhenTheGameSceneOpensAgain) {
+  LoadGameScene(1);  // a first start goes straight into making a squishy toy
+  engine->RunFrame(1.0 / 60);
+  EXPECT_EQ(GameData::Instance().PlayerLevel(), 2) << "the saving step ended";
+  EXPECT_TRUE(std::filesystem::exists(folder / "persistent" / "vr263100100.png")) << "its photo";
+  nlohmann::json players = Saved("IdlePlayersKey");
+  ASSERT_TRUE(players.is_object());
+  EXPECT_EQ(players["MaxPlayerId"], 1001);
+  const nlohmann::json& record = players["playerDataDic"]["1001"];
+  EXPECT_EQ(record["diyType"], 1);
+  EXPECT_EQ(record["prefabName"], "2");
+  EXPECT_EQ(record["analyseData"], "100100");
+  EXPECT_EQ(record["isPutOnMap"], false);
+  ASSERT_EQ(PlayerMgr::Instance()->scrollView->GetItemCount(), 1) << "a worker at once, in the list";
+
+  GameCtxEvtManager::PubEvt("TryNext", std::any(0));
+  EXPECT_EQ(level->CurSceneState(), EGameSceneState::KIdo);
+  engine->prefs().Save();
+  AssetBundleManager::Instance()->LoadScene("Level", "start", false);  // leave the game scene
+  engine->RunFrame(1.0 / 60);
+  SaveDataMgr::ResetForTests();
+  SaveMgr::ResetForTests();
+  LoadGameScene(GameData::Instance().PlayerLevel());
+  engine->RunFrame(1.0 / 60);  // a scene loaded over another opens a frame later
+  WorldScrollView* list = PlayerMgr::Instance()->scrollView.get();
+  ASSERT_EQ(list->GetItemCount(), 1) << "the toy is a worker of the idle world again";
+  Player* worker = list->lstItems[0].get();
+  EXPECT_EQ(worker->playerData()->playerId, 1001);
+  // The list belongs to the idle camera, which is off in the making room.
+  auto* skin = worker->gameObject()->GetComponentInChildren<eng::SkinnedMeshRenderer>(true);
+  ASSERT_TRUE(skin);
+  auto* shown = dynamic_cast<eng::Texture2D*>(skin->materials()[0]->GetTexture("_MainTex"));
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown, SaveMgr::Instance().LoadPhoto(100100).get()) << "wearing its photo";
 }
 
 }  // namespace
