@@ -98,7 +98,8 @@ class Engine {
   void RegisterBehaviour(Behaviour* behaviour);
   void UnregisterBehaviour(Behaviour* behaviour);
   void QueueStart(Behaviour* behaviour);
-  void QueueDestroy(Object* object, float delay);
+  // `queued`: the object may already wait in the queue; it keeps the earlier due time.
+  void QueueDestroy(Object* object, float delay, bool queued = false);
   // Keeps a destroyed object's memory until the frame is over, so a callback that
   // destroyed its own object can return safely.
   void Bury(std::shared_ptr<Object> object);
