@@ -96,6 +96,7 @@ class MainThreadCall : public RunloopObserver {
 // Checks the file on a pool worker; `done` gets the reason of a mismatch (empty when good)
 // on the main thread.
 void VerifyAsync(std::string path, int64_t size, std::string hash, std::function<void(const std::string&)> done) {
+  Runloop::Instance();  // the worker reports back through it
   eng::Engine::Current().threadPool().Post([path = std::move(path), size, hash = std::move(hash),
                                             done = std::move(done)]() mutable {
     std::string failure = CheckFile(path, size, hash);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +47,8 @@ class Engine {
 
   static Engine& Current();
   static bool HasCurrent();
+  // The engine's objects are touched on the thread that made it (any thread may ask).
+  bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
   // One frame: time, input, fixed steps, Update, routines, animators, LateUpdate,
   // end-of-frame routines, the destroy queue, render.
@@ -124,6 +127,7 @@ class Engine {
   void ClearGraveyard();
 
   Engine* previous_ = nullptr;
+  std::thread::id mainThread_ = std::this_thread::get_id();
   std::shared_ptr<Clock> clock_;
   TimeState time_;
   std::filesystem::path persistentDataPath_;
