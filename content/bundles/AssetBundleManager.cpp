@@ -114,7 +114,7 @@ void AssetBundleManager::InstallAssetResolver() {
     auto* single = dynamic_cast<BundleAsset*>(handle.get());
     if (holder && single && single->request.get() == holder) handle->Release();  // its own bundle
     else if (holder) holder->HoldReferencedAsset(handle);
-    else if (ScenesRef* marker = ScenesRef::Instance()) AutoReleaseOnDestroy(marker->gameObject(), handle);
+    else if (ScenesRef* marker = ScenesRef::Instance()) AutoReleaseOnDestroy(marker->gameObject(), handle);  // the loading scene's
     return object;
   });
 }
