@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/object/EnumValues.h"
 #include <string>
 #include <string_view>
 
@@ -59,3 +60,6 @@ struct eng::StructTraits<Kel::StepParameter> {
   static constexpr const char* kTypeName = "StepParameter";
   static void Describe(eng::TypeBuilder<Kel::StepParameter>& b);
 };
+
+ENG_ENUM_VALUES(Kel::StepParameter::ParameterType, Kel::StepParameter::ParameterType::String,
+                Kel::StepParameter::ParameterType::Material)

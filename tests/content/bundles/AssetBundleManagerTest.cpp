@@ -39,6 +39,10 @@ std::string Png(int width, int height) {
 const char* kCupTemplate = R"({"name": "Cup", "components": [
   {"$type": "SampleProbe", "label": "cup", "note": {"$asset": "shared/Note"}}]})";
 
+// A flowchart whose only wire leads past its operations.
+const char* kFaultyTemplate = R"({"name": "Faulty", "components": [{"$type": "StepFlowchart",
+  "Contents": [{"Name": "Pour", "Operations": [{"$type": "DebugLog"}], "Wireds": [{"Left": -1, "Right": 3}]}]}]})";
+
 class AssetBundleManagerTest : public BundleTest {
  protected:
   void Write() {
@@ -48,6 +52,7 @@ class AssetBundleManagerTest : public BundleTest {
         {"prop.qv", {"shared.qv"},
          {{"Assets/Bundles/prop/Cup.tpl", eng::AssetKind::Template, kCupTemplate, ""},
           {"Assets/Bundles/prop/Greeting.txt", eng::AssetKind::Text, "hello", ""},
+          {"Assets/Bundles/prop/Faulty.tpl", eng::AssetKind::Template, kFaultyTemplate, ""},
           {"Assets/Bundles/prop/Default/Banner.txt", eng::AssetKind::Text, "welcome", ""}}},
         {"prop_zh-cn.qv", {}, {{"Assets/Bundles/prop/Zh-cn/Banner.txt", eng::AssetKind::Text, "欢迎", ""}}},
         {"shared.qv", {}, {{"Assets/Bundles/shared/Note.txt", eng::AssetKind::Text, "shared note", ""},
@@ -66,6 +71,7 @@ class AssetBundleManagerTest : public BundleTest {
     nlohmann::json table = {
         {"prop@cup", {"Assets/Bundles/prop/Cup.tpl"}},
         {"prop@greeting", {"Assets/Bundles/prop/Greeting.txt"}},
+        {"prop@faulty", {"Assets/Bundles/prop/Faulty.tpl"}},
         {"prop@banner", {"Assets/Bundles/prop/Default/Banner.txt", "Assets/Bundles/prop/Zh-cn/Banner.txt"}},
         {"prop@nowhere", {"Assets/Bundles/prop/En-us/Banner.txt", "Assets/Bundles/prop/Jp/Banner.txt"}},
         {"prop@Upper", {"Assets/Bundles/prop/Greeting.txt"}},
@@ -356,6 +362,13 @@ TEST_F(AssetBundleManagerTest, AnAddedScenesReferencesGoWithItAndTheActiveScenes
   EXPECT_EQ(note->references(), 1);
   ASSERT_NE(eng::GameObject::Find("Board"), nullptr);
   EXPECT_TRUE(eng::GameObject::Find("Board")->GetComponent<SampleProbe>()->note);
+}
+
+TEST_F(AssetBundleManagerTest, ABundledTemplateWithAFaultyFlowchartIsRefusedAtLoadNamingIt) {
+  EXPECT_EQ(AssetBundleManager::LoadResource<eng::GameObject>("prop", "faulty"), nullptr);
+  EXPECT_TRUE(console.Contains("flowchart template Assets/Bundles/prop/Faulty.tpl: Faulty: step 0 \"Pour\": wire 0 "
+                               "leads to operation 3, outside its 1 operations"));
+  EXPECT_TRUE(AssetBundleManager::LoadResource<eng::GameObject>("prop", "cup")) << "sound templates load as before";
 }
 
 TEST_F(AssetBundleManagerTest, AnOldHandleDoesNotTakeANewerOnesIndexEntry) {
