@@ -14,6 +14,7 @@
 #include "core/helpers/SizeHelper.h"
 #include "core/helpers/StringHelper.h"
 #include "engine/console/Console.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -215,12 +216,21 @@ TEST(CoordinateHelperTest, UnitsPerPixel) {
   EXPECT_NEAR(CoordinateHelper::UnitsWidthPerPixel(cam, 20), 2 * CoordinateHelper::UnitsWidthPerPixel(cam, 10), 1e-5f);
 }
 
-TEST(NavAgentTest, AClickSendsTheAgentToTheGroundPoint) {
-  helpers_test::SceneEngine s;
+// A camera looking straight down from 10 units onto a ground collider whose top is y = 0.
+eng::Camera* GroundScene() {
   auto* cam = eng::GameObject::Create("cam")->AddComponent<eng::Camera>();
   cam->gameObject()->SetTag("MainCamera");
   cam->transform()->SetPosition({0, 10, 0});
   cam->transform()->SetEulerAngles({90, 0, 0});  // straight down
+  eng::GameObject* ground = eng::GameObject::Create("ground");
+  ground->transform()->SetPosition({0, -0.5f, 0});
+  ground->AddComponent<eng::BoxCollider>()->SetSize({10, 1, 10});
+  return cam;
+}
+
+TEST(NavAgentTest, AClickSendsTheAgentToTheGroundPoint) {
+  helpers_test::SceneEngine s;
+  GroundScene();
   eng::GameObject* walker = eng::GameObject::Create("walker");
   auto* agent = walker->AddComponent<NavMeshAgent>();
   agent->speed = 2;
@@ -241,6 +251,31 @@ TEST(NavAgentTest, AClickSendsTheAgentToTheGroundPoint) {
   for (int i = 0; i < 200; ++i) s.Frame();
   EXPECT_EQ(walker->transform()->position(), target);
   EXPECT_FALSE(agent->hasPath());
+}
+
+TEST(NavAgentTest, ATapOnNothingOrOnAnIgnoredColliderMovesNothing) {
+  helpers_test::SceneEngine s;
+  GroundScene();
+  eng::GameObject* screen = eng::GameObject::Create("glass");  // above the ground, ignored by ray casts
+  screen->transform()->SetPosition({2, 5, 0});
+  screen->AddComponent<eng::BoxCollider>()->SetSize({20, 0.1f, 20});
+  screen->SetLayer(2);  // "Ignore Raycast"
+  eng::GameObject* walker = eng::GameObject::Create("walker");
+  auto* agent = walker->AddComponent<NavMeshAgent>();
+  auto* move = walker->AddComponent<NavAgentMove>();
+  auto tap = [&](float x, float y) {
+    s.Feed(eng::InputEvent::MouseMove(x, y));
+    s.Feed(eng::InputEvent::MouseButtonDown(0));
+    s.Feed(eng::InputEvent::MouseButtonUp(0));
+    s.Frame();
+  };
+  tap(375 + 200, 667);
+  EXPECT_NEAR(move->hitInfo.point.y, 0, 1e-3f) << "through the ignored glass onto the ground";
+  EXPECT_TRUE(move->hitInfo.collider);
+  const Vector3 onGround = agent->destination();
+  tap(740, 40);  // beyond the ground: the ray meets nothing
+  EXPECT_EQ(agent->destination(), onGround);
+  EXPECT_NEAR(move->hitInfo.point.y, 0, 1e-3f) << "the last hit stays";
 }
 
 TEST(NavAgentTest, WithoutAnAgentTapsMoveNothing) {
