@@ -10,12 +10,16 @@ namespace Kel {
 
 // A plain (non-component) object driven through a scene object's life cycle by whoever hosts
 // it (the UI framework's behaviour binder). Start and OnDestroy are for the derived class to
-// say; the rest do nothing unless overridden.
+// say; the rest do nothing unless overridden. Only entities with needUpdate get the
+// per-frame calls.
 class MonoLikeEntity : public IMonoLike {
  public:
   bool enable = true;
   bool needUpdate = false;
   eng::Ref<eng::Transform> transform;  // of the scene object it belongs to
+
+  // The class's full name ("Game.TapeWorker"), by which hosts find an entity.
+  virtual const char* FullTypeName() const = 0;
 
   void OnEnable() override {}
   void Start() override = 0;

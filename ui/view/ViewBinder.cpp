@@ -66,6 +66,7 @@ std::shared_ptr<GameView> ViewBinder::GetHotFixViewComponent(const std::string& 
 }
 
 void ViewBinder::OnDestroy() {
+  BehaviourBinder::OnDestroy();
   if (m_hasSortingOrder) {
     if (UIRoot2d* root = UIRoot2d::Instance()) {
       root->RemoveSortingOrder(m_layer, m_sortingOrder);
