@@ -6,6 +6,7 @@
 #include "core/log/Log.h"
 #include "engine/console/Console.h"
 #include "engine/render/Material.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "stepflow/BindParameterBase.h"
@@ -363,13 +364,13 @@ void StepFlowchart::SetTextureParameter(std::string_view name, eng::Texture* val
   if (StepParameter* p = GetParameter(name, Type::Texture)) p->TextureValue = eng::Ref<eng::Texture>(value);
 }
 
-eng::Object* StepFlowchart::GetAudioClipParameter(std::string_view name) {
+eng::AudioClip* StepFlowchart::GetAudioClipParameter(std::string_view name) {
   const StepParameter* p = GetParameter(name, Type::AudioClip);
   return p ? p->AudioClipValue.get() : nullptr;
 }
 
-void StepFlowchart::SetAudioClipParameter(std::string_view name, eng::Object* value) {
-  if (StepParameter* p = GetParameter(name, Type::AudioClip)) p->AudioClipValue = eng::Ref<eng::Object>(value);
+void StepFlowchart::SetAudioClipParameter(std::string_view name, eng::AudioClip* value) {
+  if (StepParameter* p = GetParameter(name, Type::AudioClip)) p->AudioClipValue = eng::Ref<eng::AudioClip>(value);
 }
 
 eng::Material* StepFlowchart::GetMaterialParameter(std::string_view name) {

@@ -15,6 +15,7 @@ namespace eng {
 class GameObject;
 class Material;
 class Texture;
+class AudioClip;
 }
 
 namespace Kel {
@@ -91,8 +92,8 @@ class StepFlowchart : public eng::Behaviour {
   eng::Texture* GetTextureParameter(std::string_view name);
   void SetTextureParameter(std::string_view name, eng::Texture* value);
   // Any engine object until the engine has audio clips.
-  eng::Object* GetAudioClipParameter(std::string_view name);
-  void SetAudioClipParameter(std::string_view name, eng::Object* value);
+  eng::AudioClip* GetAudioClipParameter(std::string_view name);
+  void SetAudioClipParameter(std::string_view name, eng::AudioClip* value);
   eng::Material* GetMaterialParameter(std::string_view name);
   void SetMaterialParameter(std::string_view name, eng::Material* value);
 

@@ -13,6 +13,7 @@ namespace eng {
 class GameObject;
 class Material;
 class Texture;
+class AudioClip;
 }
 
 namespace Kel {
@@ -46,8 +47,7 @@ struct StepParameter {
   eng::Color ColorValue;
   eng::Ref<eng::GameObject> GameObjectValue;
   eng::Ref<eng::Texture> TextureValue;
-  // Any engine object until the engine has audio clips.
-  eng::Ref<eng::Object> AudioClipValue;
+  eng::Ref<eng::AudioClip> AudioClipValue;
   eng::Ref<eng::Material> MaterialValue;
 
   static std::string_view TypeName(ParameterType type);
