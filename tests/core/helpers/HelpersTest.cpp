@@ -13,6 +13,8 @@
 #include "core/helpers/PerformanceUtil.h"
 #include "core/helpers/SizeHelper.h"
 #include "core/helpers/StringHelper.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/console/Console.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -290,16 +292,27 @@ TEST(NavAgentTest, LocomotionFollowsTheAgentAndNotesMotion) {
   helpers_test::SceneEngine s;
   eng::GameObject* walker = eng::GameObject::Create("walker");
   auto* agent = walker->AddComponent<NavMeshAgent>();
+  eng::GameObject* body = eng::GameObject::Create("body");
+  body->transform()->SetParent(walker->transform(), false);
+  auto controller = std::make_shared<eng::AnimatorController>();
+  controller->AddParameter("walk", eng::AnimatorControllerParameterType::Trigger);
+  controller->AddParameter("wait", eng::AnimatorControllerParameterType::Trigger);
+  auto* animator = body->AddComponent<eng::Animator>();
+  animator->SetRuntimeAnimatorController(controller.get());
   auto* legs = walker->AddComponent<NavAgentLocomotion>();
   s.Frame();
   EXPECT_FALSE(agent->updatePosition);
+  EXPECT_EQ(legs->anim.get(), animator) << "the animator of a child";
   agent->SetDestination({0, 0, 10});
   for (int i = 0; i < 10; ++i) s.Frame();
   EXPECT_TRUE(legs->isMove);
+  EXPECT_TRUE(animator->GetBool("walk"));
+  EXPECT_FALSE(animator->GetBool("wait"));
   EXPECT_EQ(walker->transform()->position(), agent->nextPosition());
   EXPECT_GT(walker->transform()->position().z, 0.5f);
   for (int i = 0; i < 300; ++i) s.Frame();
   EXPECT_FALSE(legs->isMove);
+  EXPECT_TRUE(animator->GetBool("wait"));
 }
 
 }  // namespace
