@@ -3,6 +3,11 @@
 #include <charconv>
 #include <string_view>
 
+const char* AppOptions::Usage() {
+  return "usage: toys [--headless] [--frames N] [--data DIR] [--package FILE] [--screenshot FILE]\n"
+         "            [--record FILE | --replay FILE] [--until-scene NAME] [--offline]";
+}
+
 std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, std::string& error) {
   AppOptions options;
   for (int i = 1; i < argc; ++i) {
@@ -14,29 +19,45 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, std::string& 
       }
       return argv[++i];
     };
+    auto text = [&](std::string& out) {
+      const char* v = value(arg);
+      if (!v) return false;
+      out = v;
+      return true;
+    };
     if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--offline") {
+      options.offline = true;
     } else if (arg == "--frames") {
       const char* v = value(arg);
       if (!v) return std::nullopt;
-      std::string_view text(v);
-      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), options.frames);
-      if (ec != std::errc() || end != text.data() + text.size() || options.frames < 0) {
+      std::string_view number(v);
+      auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), options.frames);
+      if (ec != std::errc() || end != number.data() + number.size() || options.frames < 0) {
         error = "--frames needs a whole number";
         return std::nullopt;
       }
     } else if (arg == "--data") {
-      const char* v = value(arg);
-      if (!v) return std::nullopt;
-      options.dataDir = v;
+      if (!text(options.dataDir)) return std::nullopt;
     } else if (arg == "--package") {
-      const char* v = value(arg);
-      if (!v) return std::nullopt;
-      options.packagePath = v;
+      if (!text(options.packagePath)) return std::nullopt;
+    } else if (arg == "--screenshot") {
+      if (!text(options.screenshotPath)) return std::nullopt;
+    } else if (arg == "--record") {
+      if (!text(options.recordPath)) return std::nullopt;
+    } else if (arg == "--replay") {
+      if (!text(options.replayPath)) return std::nullopt;
+    } else if (arg == "--until-scene") {
+      if (!text(options.untilScene)) return std::nullopt;
     } else {
       error = "unknown option " + std::string(arg);
       return std::nullopt;
     }
+  }
+  if (!options.recordPath.empty() && !options.replayPath.empty()) {
+    error = "--record and --replay cannot go together";
+    return std::nullopt;
   }
   return options;
 }

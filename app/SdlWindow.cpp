@@ -101,20 +101,30 @@ bool SdlWindow::PumpEvents() {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT:
-        engine_.SendApplicationQuit();
         return false;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.SendApplicationFocus(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.SendApplicationFocus(false);
+        // A minimised window is the desktop's form of a phone app sent to the background.
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !engine_.platform().isPaused()) {
+          engine_.platform().SetPaused(true);
+          engine_.SendApplicationPause(true);
+        }
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED && engine_.platform().isPaused()) {
+          engine_.platform().SetPaused(false);
+          engine_.SendApplicationPause(false);
+        }
         break;
       case SDL_MOUSEMOTION: {
+        if (!feedPointer) break;
         auto p = toScreen(e.motion.x, e.motion.y);
         input.Feed(eng::InputEvent::MouseMove(p.x, p.y));
-        if (impl_->mouseDown) input.Feed(eng::InputEvent::TouchEvent(0, eng::TouchPhase::Moved, p.x, p.y));
+        if (impl_->mouseDown) Touch(eng::InputEvent::TouchEvent(0, eng::TouchPhase::Moved, p.x, p.y));
         break;
       }
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
+        if (!feedPointer) break;
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
         auto p = toScreen(e.button.x, e.button.y);
@@ -122,11 +132,12 @@ bool SdlWindow::PumpEvents() {
         input.Feed(down ? eng::InputEvent::MouseButtonDown(button) : eng::InputEvent::MouseButtonUp(button));
         if (button == 0) {
           impl_->mouseDown = down;
-          input.Feed(eng::InputEvent::TouchEvent(0, down ? eng::TouchPhase::Began : eng::TouchPhase::Ended, p.x, p.y));
+          Touch(eng::InputEvent::TouchEvent(0, down ? eng::TouchPhase::Began : eng::TouchPhase::Ended, p.x, p.y));
         }
         break;
       }
       case SDL_MOUSEWHEEL:
+        if (!feedPointer) break;
         input.Feed(eng::InputEvent::Wheel(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)));
         break;
       case SDL_KEYDOWN:
@@ -140,6 +151,11 @@ bool SdlWindow::PumpEvents() {
     }
   }
   return true;
+}
+
+void SdlWindow::Touch(const eng::InputEvent& event) {
+  engine_.input().Feed(event);
+  if (onTouch) onTouch(event);
 }
 
 void SdlWindow::Present() {

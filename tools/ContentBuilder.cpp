@@ -14,9 +14,11 @@
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/BundleEntry.h"
 #include "engine/content/Hash128.h"
+#include "engine/content/PlayerSettings.h"
 #include "engine/content/NameMatch.h"
 #include "engine/console/Console.h"
 #include "engine/object/TypeRegistry.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Engine.h"
 #include "stepflow/StepFlowchartLoader.h"
 #include "tools/ConfigDatabaseBuilder.h"
@@ -45,7 +47,7 @@ std::optional<eng::AssetKind> KindOf(const std::string& extension) {
       {".ogg", eng::AssetKind::Audio},    {".mat", eng::AssetKind::Material},  {".mesh", eng::AssetKind::Mesh},
       {".shader", eng::AssetKind::Shader}, {".txt", eng::AssetKind::Text},     {".json", eng::AssetKind::Text},
       {".csv", eng::AssetKind::Text},     {".xml", eng::AssetKind::Text},      {".lua", eng::AssetKind::Text},
-      {".bytes", eng::AssetKind::Binary},
+      {".bytes", eng::AssetKind::Binary}, {".so", eng::AssetKind::Binary},
   };
   auto it = kinds.find(eng::LowerAscii(extension));
   if (it == kinds.end()) return std::nullopt;
@@ -111,6 +113,39 @@ std::string CheckShader(const std::string& text) {
   return {};
 }
 
+// The game reads a component field it does not know as a warning and goes on without it,
+// so a misspelt field would silently keep its default: the build refuses it. A type this
+// program does not know is left to the loaders' check that follows, which refuses it.
+std::string CheckObjectTree(const json& node, const std::string& path, int depth = 0) {
+  if (depth > 64) return "nests objects deeper than 64 levels";
+  if (!node.is_object()) return "has an object that is not a JSON object" + (path.empty() ? "" : " at " + path);
+  const std::string where = node.contains("name") && node["name"].is_string()
+                                ? (path.empty() ? "" : path + "/") + node["name"].get<std::string>()
+                                : path;
+  if (auto it = node.find("components"); it != node.end()) {
+    if (!it->is_array()) return "has \"components\" that are not a list at " + where;
+    for (const json& component : *it) {
+      auto type = component.is_object() ? component.find("$type") : component.end();
+      if (!component.is_object() || type == component.end() || !type->is_string())
+        return "has a component without a \"$type\" at " + where;
+      const eng::TypeInfo* info = eng::TypeRegistry::Instance().Find(type->get<std::string>());
+      if (!info) continue;
+      if (!info->IsA(eng::Component::StaticType()))
+        return "has a component of type " + info->name() + ", which is no component, at " + where;
+      for (const auto& [key, value] : component.items()) {
+        if (key.empty() || key[0] == '$' || key == "enabled") continue;
+        if (!info->FindField(key)) return "has a " + info->name() + " with no field " + key + " at " + where;
+      }
+    }
+  }
+  if (auto it = node.find("children"); it != node.end()) {
+    if (!it->is_array()) return "has \"children\" that are not a list at " + where;
+    for (const json& child : *it)
+      if (std::string why = CheckObjectTree(child, where, depth + 1); !why.empty()) return why;
+  }
+  return {};
+}
+
 // Sounds and meshes go through the game's own loaders, so the build refuses what the game
 // could not read.
 std::string CheckWithLoader(eng::AssetKind kind, const std::vector<uint8_t>& data) {
@@ -131,7 +166,7 @@ std::string CheckWithLoader(eng::AssetKind kind, const std::vector<uint8_t>& dat
 // flowchart checks), inside an engine of their own whose asset store answers a stand-in of
 // the asked type for every {"$asset"}: whether those assets exist is checked apart, with the
 // bundle dependencies. The reason is what the loaders logged.
-std::string CheckObjectTree(eng::AssetKind kind, const std::vector<uint8_t>& data) {
+std::string CheckWithGameLoaders(eng::AssetKind kind, const std::vector<uint8_t>& data) {
   std::string logged;
   eng::Console::Sink previous = eng::Console::SetSink([&logged](eng::LogType type, std::string_view line) {
     if (type != eng::LogType::Error) return;
@@ -185,9 +220,18 @@ std::string CheckContent(eng::AssetKind kind, const std::vector<uint8_t>& data) 
       if (doc.is_discarded() || !doc.is_object()) return "is not a JSON object";
       if (kind == eng::AssetKind::Scene && !(doc.contains("roots") && doc["roots"].is_array()))
         return "is a scene without a \"roots\" array";
+      if (kind == eng::AssetKind::Template) {
+        if (std::string why = CheckObjectTree(doc, ""); !why.empty()) return why;
+        return CheckWithGameLoaders(kind, data);
+      }
+      if (kind == eng::AssetKind::Scene) {
+        for (const json& root : doc["roots"])
+          if (std::string why = CheckObjectTree(root, ""); !why.empty()) return why;
+        return CheckWithGameLoaders(kind, data);
+      }
       if (kind == eng::AssetKind::Material) return CheckMaterial(doc);
       if (kind == eng::AssetKind::Mesh) return CheckWithLoader(kind, data);
-      return CheckObjectTree(kind, data);
+      return {};
     }
     case eng::AssetKind::Shader:
       return CheckShader(Text(data));
@@ -275,12 +319,14 @@ bool ContentBuilder::Collect() {
   ScanBundles();
   if (fs::is_directory(options_.assetsFolder / "resources", ec))
     ScanFolder(options_.assetsFolder / "resources", "resources", "Assets/Resources", true);
+  PackCodeModules();
   AddSheetKeys();
   FindDependencies();
   if (errors_.empty()) CheckCycles();
   if (!errors_.empty()) return false;
   WriteBundles();
   WriteConfig();
+  ReadPlayer();
   WriteMeta();
   return errors_.empty();
 }
@@ -570,10 +616,68 @@ void ContentBuilder::WriteConfig() {
   files_["Settings/config.db"] = std::move(db);
 }
 
+namespace {
+
+// Three digits, "_", a digit, "_", a digit.
+bool IsGameKey(const std::string& key) {
+  auto digit = [&](size_t i) { return key[i] >= '0' && key[i] <= '9'; };
+  return key.size() == 7 && digit(0) && digit(1) && digit(2) && key[3] == '_' && digit(4) && key[5] == '_' &&
+         digit(6);
+}
+
+}  // namespace
+
+void ContentBuilder::ReadPlayer() {
+  const fs::path folder = options_.assetsFolder / "player";
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return;
+  std::vector<uint8_t> bytes;
+  if (!ReadBytes(folder / "settings.json", bytes)) {
+    Error("player/settings.json: cannot be read");
+    return;
+  }
+  std::string why;
+  std::optional<eng::PlayerSettings> settings = eng::PlayerSettings::Parse(Text(bytes), why);
+  if (!settings) {
+    Error("player/settings.json " + why);
+    return;
+  }
+  const std::string gameKey = settings->GameValue("gameKey");
+  if (settings->gameValues().count("gameKey") && !IsGameKey(gameKey))
+    Error("player/settings.json: the game key \"" + gameKey + "\" is not three digits, '_', a digit, '_', a digit");
+  const std::string server = settings->GameValue("serverAddress");
+  if (settings->gameValues().count("serverAddress") && !server.starts_with("http://") && !server.starts_with("https://"))
+    Error("player/settings.json: the server address \"" + server + "\" is neither http:// nor https://");
+  files_[eng::PlayerSettings::kFile] = bytes;
+
+  std::set<std::string> expected = {"settings.json"};
+  for (const std::string& scene : settings->scenes()) {
+    const std::string file = scene + std::string(eng::PlayerSettings::kSceneSuffix);
+    expected.insert(file);
+    std::vector<uint8_t> data;
+    if (!ReadBytes(folder / file, data)) {
+      Error("player/settings.json lists the scene " + scene + ", but player/" + file + " cannot be read");
+      continue;
+    }
+    if (std::string bad = CheckContent(eng::AssetKind::Scene, data); !bad.empty()) {
+      Error("player/" + file + " " + bad);
+      continue;
+    }
+    files_[eng::PlayerSettings::ScenePath(scene)] = std::move(data);
+  }
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string leaf = entry.path().filename().string();
+    if (!leaf.empty() && leaf.front() != '.' && !expected.count(leaf))
+      Error("player/" + leaf + ": not a scene that player/settings.json lists");
+  }
+}
+
 void ContentBuilder::WriteMeta() {
   ordered_json files = ordered_json::object();
   for (const auto& [path, bytes] : files_) {
     if (path == "meta.json") continue;
+    // The build's own files belong to the program, not to the content an update replaces.
+    if (path.starts_with(std::string(eng::PlayerSettings::kFolder) + "/")) continue;
     files[path] = {{"hash", Md5::Hex(Md5::Of(bytes.data(), bytes.size()))}, {"size", std::to_string(bytes.size())}};
   }
   const std::string text = ordered_json{{"version", options_.contentVersion}, {"files", files}}.dump(2);

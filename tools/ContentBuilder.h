@@ -16,6 +16,7 @@ struct ContentBuildOptions {
   std::filesystem::path packageFile;   // the zip to write
   std::string platform = "Android";    // the bundle folder and the manifest bundle's name
   int contentVersion = 1;              // "version" of the packaged "meta.json"
+  std::filesystem::path signingKeyFile = {};  // signs code modules (CodeModulePacker); never packed
 };
 
 // Turns the content sources into the installed package, a zip of "assets/..." entries:
@@ -27,11 +28,13 @@ struct ContentBuildOptions {
 //                                             AssetBundles/<P>/buildInfo.json: name table
 //                                             AssetBundles/<P>/assets/bundleediting/ext/<lang>/
 //   config/*.sql                              Settings/config.db
+//   player/settings.json, player/<scene>.scene Player/...: the build's settings and scenes
 //   resources/**                              resources.bundle (the built-in store)
 //                                             meta.json: path, MD5, size of every file
 // Kinds come from extensions: .tpl template, .scene scene, .png/.jpg texture (sprites in a
 // "<name>.sprites" file beside it), .wav/.ogg audio, .mat material, .mesh mesh, .shader
-// shader, .txt/.json/.csv/.xml/.lua text, .bytes binary. An {"$asset": "Bundle/name"} in
+// shader, .txt/.json/.csv/.xml/.lua text, .bytes binary, .so a code module (stored
+// enciphered, with its signature "<name>.sig" beside it). An {"$asset": "Bundle/name"} in
 // JSON content makes its bundle depend on the one that holds that asset.
 class ContentBuilder {
  public:
@@ -77,11 +80,13 @@ class ContentBuilder {
                   bool resources);
   bool ReadSource(const std::filesystem::path& file, const std::string& folder, const std::string& relative,
                   const std::string& assetRoot, bool resources);
+  void PackCodeModules();  // in ContentBuilderModules.cpp
   void AddSheetKeys();
   void FindDependencies();
   void CheckCycles();
   void WriteBundles();
   void WriteConfig();
+  void ReadPlayer();
   void WriteMeta();
   bool WriteZip();
 

@@ -1,5 +1,5 @@
 // toys-content: builds the installed package from the content sources.
-//   toys-content [--assets DIR] [--out FILE] [--platform NAME] [--version N]
+//   toys-content [--assets DIR] [--out FILE] [--platform NAME] [--version N] [--signing-key FILE]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
       options.packageFile = argv[++i];
     } else if (arg == "--platform" && hasValue) {
       options.platform = argv[++i];
+    } else if (arg == "--signing-key" && hasValue) {
+      options.signingKeyFile = argv[++i];
     } else if (arg == "--version" && hasValue) {
       char* end = nullptr;
       const long version = std::strtol(argv[++i], &end, 10);
@@ -29,7 +31,8 @@ int main(int argc, char** argv) {
       options.contentVersion = static_cast<int>(version);
     } else {
       std::fprintf(stderr,
-                   "usage: toys-content [--assets DIR] [--out FILE] [--platform NAME] [--version N]\n");
+                   "usage: toys-content [--assets DIR] [--out FILE] [--platform NAME] [--version N]"
+                   " [--signing-key FILE]\n");
       return 2;
     }
   }

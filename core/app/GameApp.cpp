@@ -1,5 +1,7 @@
 #include "core/app/GameApp.h"
 
+#include "core/app/MonoIniter.h"
+
 #include "engine/platform/Platform.h"
 #include "engine/time/Engine.h"
 
@@ -20,6 +22,7 @@ void GameApp::SetStartUp(std::function<void()> startUp) { StartUp() = std::move(
 
 void GameApp::Start() {
   if (StartUp()) StartUp()();
+  else if (MonoIniter* initer = MonoIniter::Instance()) initer->StartGame();
 }
 
 void GameApp::SetResolution(int width, int height) {

@@ -19,7 +19,8 @@ class GameApp : public SingletonMonoBehavior<GameApp> {
   // settings are meant to be read then.
   static GameApp* Instance() { return StoredInstance(); }
 
-  // What runs when the component starts: the start-up sequence installs itself here.
+  // Replaces what runs when the component starts (MonoIniter's StartGame), for a GameApp
+  // used without the services; an empty one restores the start-up sequence.
   static void SetStartUp(std::function<void()> startUp);
   static void ResetStartUpForTests() { SetStartUp(nullptr); }
 

@@ -4,7 +4,6 @@
 
 #include "core/log/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -33,16 +32,12 @@ eng::Vector3 CoordinateHelper::WorldFollowMousePos(const eng::Transform* followe
 
 eng::Vector2 CoordinateHelper::WorldToUGUIPos(const eng::Camera* worldCam, const eng::Vector3& targetWorldPos,
                                               const eng::Canvas* canvas, const eng::Camera* uiCam) {
-  if (!worldCam || !canvas) {
-    Log::Error("CoordinateHelper.WorldToUGUIPos: missing camera or canvas");
-    return eng::Vector2::zero();
-  }
+  if (!worldCam || !canvas) return eng::Vector2::zero();
   const eng::Vector3 screen = worldCam->WorldToScreenPoint(targetWorldPos);
   const eng::Vector2 point(screen.x, screen.y);
   if (canvas->renderMode() == eng::RenderMode::ScreenSpaceOverlay) return point;
   eng::Vector2 local;
-  eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(eng::RectTransform::Of(canvas->gameObject()), point,
-                                                               local, uiCam);
+  eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(canvas->rectTransform(), point, local, uiCam);
   return local;
 }
 

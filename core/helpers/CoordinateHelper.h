@@ -10,7 +10,7 @@ class Transform;
 
 namespace Kel {
 
-// Conversions between screen, world and canvas positions.
+// Conversions between screen and world positions.
 class CoordinateHelper {
  public:
   // Where the camera's ray through the screen point meets the plane through the
@@ -19,8 +19,8 @@ class CoordinateHelper {
   static eng::Vector3 WorldFollowMousePos(const eng::Transform* follower, const eng::Camera* renderCam,
                                           const eng::Vector3& mousePosition);
   // Where a world position shows on a canvas: for an overlay canvas the world camera's
-  // screen point; for any other, that screen point as a local point of the canvas's
-  // rectangle seen through uiCam.
+  // screen point; for any other, that point in the canvas rectangle's local space as seen
+  // through uiCam. Without a world camera or canvas, zero.
   static eng::Vector2 WorldToUGUIPos(const eng::Camera* worldCam, const eng::Vector3& targetWorldPos,
                                      const eng::Canvas* canvas, const eng::Camera* uiCam);
   // World distance between the screen points (0, 0) and (1, 0), or (0, 1), placed

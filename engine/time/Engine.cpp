@@ -199,6 +199,7 @@ void Engine::RunFrame(double dt) {
   time_.unscaledTime += dt;
 
   input_->BeginFrame(static_cast<float>(dt));
+  RunHooks(FramePhase::Input);
   RunStarts();
 
   // Fixed steps catch the physics clock up with the game clock, a bounded number per frame.

@@ -27,8 +27,10 @@ class TypeInfo;
 // Resolves {"$asset": "bundle/name"} references in templates; the asset layer installs one.
 using AssetResolver = std::function<Ref<Object>(const std::string& address, const TypeInfo& type)>;
 
-// Where a subsystem hooks into the frame.
-enum class FramePhase { FixedStep, Update, Animate, LateUpdate, EndOfFrame, Render };
+// Where a subsystem hooks into the frame. Input runs as soon as the frame's input has been
+// read, before the frame's starts, fixed steps and updates, so services built on input
+// (gestures) are current when behaviours look at them.
+enum class FramePhase { FixedStep, Update, Animate, LateUpdate, EndOfFrame, Render, Input };
 
 // The engine instance: owns time, input, scenes, routines and the platform services, and
 // runs the frame loop. Exactly one is current at a time; tests make a fresh one per case.

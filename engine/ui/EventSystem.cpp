@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/UIDrawList.h"
 
 namespace eng {
@@ -86,6 +87,7 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
   results.clear();
   const UIDrawList list = UIDrawList::Build();
   GraphicRaycaster::ToResults(list, list.Raycast(eventData.position), eventData.position, results);
+  PhysicsRaycaster::RaycastAll(eventData.position, results);
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

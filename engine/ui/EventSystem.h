@@ -37,7 +37,8 @@ class EventSystem : public Behaviour {
   int pixelDragThreshold() const { return pixelDragThreshold_; }
   void SetPixelDragThreshold(int pixels) { pixelDragThreshold_ = pixels; }
 
-  // Every UI hit at the pointer's position, topmost first.
+  // Every UI hit at the pointer's position, topmost first, then the world objects that
+  // physics raycasters hit there.
   void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
   // Whether the pointer (the mouse for -1, else the finger with that id) is over a UI
   // element that takes hits now.

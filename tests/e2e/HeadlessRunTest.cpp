@@ -5,25 +5,12 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/e2e/RunToys.h"
+
 namespace {
 
-struct RunResult {
-  int exitCode;
-  std::string output;
-};
-
-RunResult RunToys(const std::string& args) {
-  const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + TOYS_BINARY_DIR +
-                              "/app/toys " + args + " 2>&1";
-  RunResult result{-1, {}};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
-  int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
+using e2e::RunResult;
+using e2e::RunToys;
 
 class HeadlessRunTest : public ::testing::Test {
  protected:

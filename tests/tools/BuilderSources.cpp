@@ -2,3 +2,5 @@
 // compile them in here.
 #include "tools/ConfigDatabaseBuilder.cpp"  // NOLINT(bugprone-suspicious-include)
 #include "tools/ContentBuilder.cpp"         // NOLINT(bugprone-suspicious-include)
+#include "tools/CodeModulePacker.cpp"       // NOLINT(bugprone-suspicious-include)
+#include "tools/ContentBuilderModules.cpp"  // NOLINT(bugprone-suspicious-include)

@@ -346,6 +346,57 @@ TEST_F(ContentBuilderTest, TheConfigurationDatabaseIsBuiltFromSql) {
   sqlite3_close(handle);
 }
 
+constexpr const char* kPlayerSettings =
+    R"({"productName": "Toys", "version": "1.2.3", "scenes": ["Boot", "init"],
+        "game": {"gameKey": "100_1_1", "serverAddress": "https://example.org"}})";
+
+TEST_F(ContentBuilderTest, TheBuildsSettingsAndScenesShipOutsideTheContentManifest) {
+  WriteSources();
+  Write(sources / "player/settings.json", kPlayerSettings);
+  Write(sources / "player/Boot.scene", R"({"name": "Boot", "roots": []})");
+  Write(sources / "player/init.scene", kRoom);
+  ASSERT_TRUE(Build()) << (errors.empty() ? "" : errors.front());
+  EXPECT_EQ(Entry("assets/Player/settings.json"), kPlayerSettings);
+  EXPECT_EQ(Entry("assets/Player/init.scene"), kRoom);
+  const auto meta = nlohmann::json::parse(Entry("assets/meta.json"));
+  for (const auto& [path, header] : meta["files"].items()) EXPECT_FALSE(path.starts_with("Player/")) << path;
+  EXPECT_TRUE(meta["files"].contains("Settings/config.db"));
+}
+
+TEST_F(ContentBuilderTest, BrokenBuildSettingsFailTheBuild) {
+  const std::string boot = R"({"name": "Boot", "roots": []})";
+  const struct {
+    const char* what;
+    std::string settings;
+    std::vector<std::pair<std::string, std::string>> scenes;
+    const char* error;
+  } cases[] = {
+      {"not settings", "{}", {}, "productName"},
+      {"listed scene missing", R"({"productName": "T", "version": "1", "scenes": ["Boot", "init"]})",
+       {{"Boot.scene", boot}}, "player/init.scene cannot be read"},
+      {"scene without roots", R"({"productName": "T", "version": "1", "scenes": ["Boot"]})", {{"Boot.scene", "{}"}},
+       "without a \"roots\" array"},
+      {"scene nobody lists", R"({"productName": "T", "version": "1", "scenes": ["Boot"]})",
+       {{"Boot.scene", boot}, {"Old.scene", boot}}, "player/Old.scene: not a scene"},
+      {"malformed game key",
+       R"({"productName": "T", "version": "1", "scenes": ["Boot"], "game": {"gameKey": "1001_1"}})",
+       {{"Boot.scene", boot}}, "game key"},
+      {"server that is no web address",
+       R"({"productName": "T", "version": "1", "scenes": ["Boot"], "game": {"serverAddress": "file:///etc"}})",
+       {{"Boot.scene", boot}}, "server address"},
+  };
+  Write(package, "old package");
+  for (const auto& c : cases) {
+    fs::remove_all(sources);
+    Write(sources / "player/settings.json", c.settings);
+    for (const auto& [name, text] : c.scenes) Write(sources / "player" / name, text);
+    EXPECT_FALSE(Build()) << c.what;
+    ASSERT_FALSE(errors.empty()) << c.what;
+    EXPECT_NE(errors.front().find(c.error), std::string::npos) << c.what << ": " << errors.front();
+    EXPECT_EQ(Read(package), "old package") << c.what;
+  }
+}
+
 TEST_F(ContentBuilderTest, BuildingTwiceGivesTheSamePackage) {
   WriteSources();
   ASSERT_TRUE(Build());
@@ -419,6 +470,15 @@ TEST_F(ContentBuilderTest, ContentErrorsFailTheBuildAndKeepTheOldPackage) {
        {{"bundles/a/x.tpl", R"({"name": "X", "components": [{"$type": "StepFlowchart", "Contents": [{"Name": "S",
             "Operations": [{"$type": "DebugLog", "LogType": 9}]}]}]})"}},
        "DebugLog.LogType: 9 is not one of its values"},
+      {"template field misspelt",
+       {{"bundles/a/x.tpl", R"({"name": "x", "children": [{"name": "bar", "components": [
+            {"$type": "Image", "fillAmout": 0.5}]}]})"}},
+       "Image with no field fillAmout at x/bar"},
+      {"scene component without a type",
+       {{"bundles/a/x.scene", R"({"roots": [{"name": "r", "components": [{"speed": 1}]}]})"}},
+       "component without a \"$type\" at r"},
+      {"template component that is no component",
+       {{"bundles/a/x.tpl", R"({"name": "x", "components": [{"$type": "GameObject"}]})"}}, "which is no component"},
   };
   Write(package, "old package");
   for (const Case& c : cases) {

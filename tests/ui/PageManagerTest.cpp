@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/helpers/CRendererOrder.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/TemplateLoader.h"
 #include "stepflow/pool/PoolManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -344,6 +346,38 @@ TEST_F(PageManagerTest, AnEffectEndedEarlyTakesItsTimerWithItSoTheNextSpawnKeeps
     engine.RunFrames(2, 1.0 / 60.0);
     EXPECT_TRUE(second);
   }
+}
+
+TEST_F(PageManagerTest, EffectsStartTheParticleSystemsOfTheirChildren) {
+  // Nothing plays by itself: the root's system stays still, each direct child's starts.
+  templates["fx/Burst"] = eng::TemplateLoader::Load(R"({"name": "Burst",
+    "components": [{"$type": "ParticleSystem", "playOnAwake": false}],
+    "children": [
+      {"name": "Glow", "components": [{"$type": "ParticleSystem", "playOnAwake": false, "rateOverTime": 0,
+                                       "bursts": [{"time": 0, "count": 6}]}]},
+      {"name": "Dust", "components": [{"$type": "ParticleSystem", "playOnAwake": false}]},
+      {"name": "Plain"}]})", "burst");
+  ASSERT_TRUE(templates["fx/Burst"]);
+  auto info = Info("PageA", UI::s_popWinMid);
+  ui().ShowUI(info);
+  ui().AddEffect(info, "fx", "Burst", info->uiObj->transform(), 0.5f);
+  eng::Transform* fx = info->uiObj->transform()->GetChild(1);
+  auto system = [fx](const char* child) {
+    return fx->Find(child)->gameObject()->GetComponent<eng::ParticleSystem>();
+  };
+  EXPECT_FALSE(fx->gameObject()->GetComponent<eng::ParticleSystem>()->isPlaying());
+  EXPECT_TRUE(system("Glow")->isPlaying());
+  EXPECT_TRUE(system("Dust")->isPlaying());
+  Frame();
+  EXPECT_EQ(system("Glow")->particleCount(), 6);
+
+  // Back in the pool the systems stop; the next use of the pooled copy starts them again.
+  engine.RunFrames(40, 1.0 / 60.0);
+  EXPECT_TRUE(system("Glow")->isStopped());
+  EXPECT_EQ(system("Glow")->particleCount(), 0);
+  ui().AddEffect(info, "fx", "Burst", info->uiObj->transform(), 0.5f);
+  EXPECT_EQ(info->uiObj->transform()->GetChild(1), fx);
+  EXPECT_TRUE(system("Glow")->isPlaying());
 }
 
 }  // namespace

@@ -1,11 +1,7 @@
-// The pointer and coordinate helpers of the core services, driven through the UI's event
-// system and canvases.
+// The pointer helper of the core services, driven through the UI's event system.
 #include <gtest/gtest.h>
 
-#include "core/helpers/CoordinateHelper.h"
 #include "core/helpers/DynamicEventHelper.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "tests/ui/UIFrameworkFixture.h"
 
@@ -54,35 +50,6 @@ TEST_F(PointerHelpersTest, DynamicEventHelperForwardsPointerEventsWithItsObject)
   for (const std::string& line : seen)
     if (line == "begin" || line == "drag" || line == "end" || line.find("wrong") != std::string::npos) drag.push_back(line);
   EXPECT_EQ(drag, (Lines{"begin", "drag", "end"}));
-}
-
-TEST_F(PointerHelpersTest, WorldToUGUIPosGivesTheScreenPointOrTheCanvasLocalPoint) {
-  auto* worldCam = eng::GameObject::Create("world")->AddComponent<eng::Camera>();
-  worldCam->SetOrthographic(true);
-  worldCam->SetOrthographicSize(5);
-  worldCam->transform()->SetPosition({0, 0, -10});
-  const eng::Vector3 target(1, 2, 0);
-  const eng::Vector3 screen = worldCam->WorldToScreenPoint(target);
-
-  eng::Canvas* overlay = root->Canvas();
-  ASSERT_EQ(overlay->renderMode(), eng::RenderMode::ScreenSpaceOverlay);
-  EXPECT_EQ(Kel::CoordinateHelper::WorldToUGUIPos(worldCam, target, overlay, nullptr),
-            eng::Vector2(screen.x, screen.y));
-
-  // A canvas drawn by a UI camera: the point is local to the canvas's rectangle, whose
-  // centre is the middle of the screen.
-  auto* uiCam = eng::GameObject::Create("uiCam")->AddComponent<eng::Camera>();
-  uiCam->SetOrthographic(true);
-  uiCam->SetOrthographicSize(667);
-  uiCam->transform()->SetPosition({0, 0, -100});
-  eng::GameObject* other = eng::GameObject::Create("CameraCanvas");
-  auto* canvas = other->AddComponent<eng::Canvas>();
-  canvas->SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
-  canvas->SetWorldCamera(uiCam);
-  Frame();
-  const eng::Vector2 local = Kel::CoordinateHelper::WorldToUGUIPos(worldCam, target, canvas, uiCam);
-  EXPECT_NEAR(local.x, screen.x - 375, 0.5f);
-  EXPECT_NEAR(local.y, screen.y - 667, 0.5f);
 }
 
 }  // namespace

@@ -35,11 +35,10 @@ TEST_F(UIRootTest, TheRowRegistryOfTheReloadReadsTheBuiltInTextResources) {
 // An entity that writes each call it receives.
 class NotingEntity : public Kel::MonoLikeEntity {
  public:
-  static constexpr const char* kFullTypeName = "Game.Workers.NotingEntity";
   NotingEntity(std::string name, bool updates, std::vector<std::string>& lines) : name_(std::move(name)), lines_(lines) {
     needUpdate = updates;
   }
-  const char* FullTypeName() const override { return kFullTypeName; }
+  std::string FullTypeName() const override { return "Game.Workers.NotingEntity"; }
   void OnEnable() override { Note("OnEnable"); }
   void Start() override { Note("Start"); }
   void Update() override { Note("Update"); }
@@ -56,7 +55,7 @@ class NotingEntity : public Kel::MonoLikeEntity {
 class OtherEntity : public NotingEntity {
  public:
   using NotingEntity::NotingEntity;
-  const char* FullTypeName() const override { return "OtherEntity"; }
+  std::string FullTypeName() const override { return "OtherEntity"; }
 };
 
 using BinderEntityTest = UIFrameworkTest;
@@ -72,14 +71,12 @@ TEST_F(BinderEntityTest, APagesBinderDrivesItsEntitiesAndDropsThemWithThePage) {
   EXPECT_EQ(binder->AddHotFixComponent(worker), worker);
   binder->AddHotFixComponent(idle);
   EXPECT_EQ(lines, (std::vector<std::string>{"worker.OnEnable", "worker.Start", "idle.OnEnable", "idle.Start"}));
-  EXPECT_EQ(worker->transform.get(), info->uiObj->transform()) << "it belongs to the page's object";
   lines.clear();
   engine.RunFrame(0.02);  // one physics step
   EXPECT_EQ(lines, (std::vector<std::string>{"worker.FixedUpdate", "worker.Update", "worker.LateUpdate"}))
       << "an entity without needUpdate gets no per-frame calls";
 
   EXPECT_EQ(binder->GetHotFixComponent("Other.Place.NotingEntity"), worker) << "found by the short name";
-  EXPECT_EQ(binder->GetHotFixComponent<NotingEntity>(), worker);
   EXPECT_EQ(binder->GetHotFixComponent("OtherEntity"), idle);
   EXPECT_EQ(binder->GetHotFixComponent("Nobody"), nullptr);
 

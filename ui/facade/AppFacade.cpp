@@ -1,7 +1,9 @@
 #include "ui/facade/AppFacade.h"
 
+#include "core/app/MonoIniter.h"
 #include "core/data/TimeData.h"
 #include "core/log/Log.h"
+#include "ui/startup/RequestCore.h"
 #include "ui/view/ViewBinder.h"
 
 namespace Kel {
@@ -50,6 +52,9 @@ void AppFacade::InitializeModel() {
 
 void AppFacade::InitializeController() {
   TimeData::Instance().RecordBeginTime();
+  Game::RequestCore::REQUEST_GAMEKEY = MonoIniter::GAMEKEY;
+  Game::RequestCore::REQUEST_SERVER_FLAG_ID = "10000";
+  Game::RequestCore::PRODUCT_ID = 10000;
   static const std::pair<const char*, const char*> kCommands[] = {
       {STARTUP, "StartUpCommand"},
       {"GameConfigRequest", "GameConfigRequestCommand"},

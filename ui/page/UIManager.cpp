@@ -6,6 +6,7 @@
 #include "core/log/Log.h"
 #include "core/timer/QvTimer.h"
 #include "engine/console/Console.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -378,7 +379,10 @@ void UIManager::AddEffect(const std::shared_ptr<UIInfo>& uiInfo, const std::stri
   fx->transform()->SetLocalPosition(offset);
   fx->transform()->SetLocalScale(eng::Vector3::one());
   fx->SetActive(true);
-
+  eng::Transform* fxTransform = fx->transform();
+  for (int i = 0; i < fxTransform->childCount(); ++i)
+    for (eng::ParticleSystem* ps : fxTransform->GetChild(i)->gameObject()->GetComponents<eng::ParticleSystem>())
+      ps->Play();
   const UILayer layer = uiInfo->info.layer;
   const int pageId = page->GetInstanceID();
   PageEffect effect;

@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
-#include "engine/scene/Transform.h"
+#include "stepflow/deform/MonoLikeEntity.h"
 #include "ui/view/GameView.h"
 
 namespace Kel {
 
 ENG_REGISTER(BehaviourBinder) {}
+
+template <class Step>
+void BehaviourBinder::ForEachUpdating(Step step) {
+  // On a copy: an entity may attach or detach entities while it updates.
+  const auto entities = _hotfixComps;
+  for (const auto& entity : entities)
+    if (entity && entity->needUpdate) step(*entity);
+}
 
 void BehaviourBinder::Start() { Run(startCallback); }
 
@@ -29,19 +37,11 @@ void BehaviourBinder::LateUpdate() {
 void BehaviourBinder::OnDestroy() { _hotfixComps.clear(); }
 
 std::shared_ptr<MonoLikeEntity> BehaviourBinder::AddHotFixComponent(std::shared_ptr<MonoLikeEntity> entity) {
-  if (!entity) return entity;
-  if (!entity->transform) entity->transform = eng::Ref<eng::Transform>(transform());
+  if (!entity) return nullptr;
   _hotfixComps.push_back(entity);
   entity->OnEnable();
   entity->Start();
   return entity;
-}
-
-std::shared_ptr<MonoLikeEntity> BehaviourBinder::GetHotFixComponent(const std::string& typeName) const {
-  const std::string wanted = GameView::ShortName(typeName);
-  for (const auto& entity : _hotfixComps)
-    if (entity && GameView::ShortName(entity->FullTypeName()) == wanted) return entity;
-  return nullptr;
 }
 
 void BehaviourBinder::RemoveHotFixComponent(const std::shared_ptr<MonoLikeEntity>& entity) {
@@ -49,6 +49,13 @@ void BehaviourBinder::RemoveHotFixComponent(const std::shared_ptr<MonoLikeEntity
   if (it == _hotfixComps.end() || !entity) return;
   _hotfixComps.erase(it);
   entity->OnDestroy();
+}
+
+std::shared_ptr<MonoLikeEntity> BehaviourBinder::GetHotFixComponent(const std::string& typeName) const {
+  const std::string wanted = GameView::ShortName(typeName);
+  for (const auto& entity : _hotfixComps)
+    if (entity && GameView::ShortName(entity->FullTypeName()) == wanted) return entity;
+  return nullptr;
 }
 
 }  // namespace Kel

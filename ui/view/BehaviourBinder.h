@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
-#include "stepflow/deform/MonoLikeEntity.h"
 
 namespace Kel {
 
+class MonoLikeEntity;
+
 // Forwards the engine's start, per-frame, per-physics-step and after-frame calls of its
-// object to plain callbacks (the page mediators' hooks) and then to the attached entities
-// that ask for them (needUpdate), in the order attached.
+// object to plain callbacks (the page mediators' hooks) and to the attached light entities
+// that ask for updates.
 class BehaviourBinder : public eng::Behaviour {
   ENG_TYPE(BehaviourBinder, eng::Behaviour)
 
@@ -27,22 +28,17 @@ class BehaviourBinder : public eng::Behaviour {
   void Update() override;
   void FixedUpdate() override;
   void LateUpdate() override;
-  // The entities go with the binder, without a call.
-  void OnDestroy() override;
   void OnBecameVisible() override {}
   void OnBecameInvisible() override {}
+  // Forgets the entities without calling them.
+  void OnDestroy() override;
 
-  // Attaches the entity (its transform becomes this object's when it has none), then
-  // calls its OnEnable and its Start; answers it.
+  // Appends the entity, runs its OnEnable and Start, and answers it.
   std::shared_ptr<MonoLikeEntity> AddHotFixComponent(std::shared_ptr<MonoLikeEntity> entity);
-  // The first attached entity whose short class name (after the last ".") is that of typeName.
-  std::shared_ptr<MonoLikeEntity> GetHotFixComponent(const std::string& typeName) const;
-  template <class T>
-  std::shared_ptr<T> GetHotFixComponent() const {
-    return std::dynamic_pointer_cast<T>(GetHotFixComponent(T::kFullTypeName));
-  }
-  // Detaches an attached entity and calls its OnDestroy; anything else is left alone.
+  // Detaches an attached entity and runs its OnDestroy; nothing for another one.
   void RemoveHotFixComponent(const std::shared_ptr<MonoLikeEntity>& entity);
+  // The first entity whose short class name equals that of the given name.
+  std::shared_ptr<MonoLikeEntity> GetHotFixComponent(const std::string& typeName) const;
   const std::vector<std::shared_ptr<MonoLikeEntity>>& hotfixComps() const { return _hotfixComps; }
 
  protected:
@@ -54,13 +50,8 @@ class BehaviourBinder : public eng::Behaviour {
   }
 
  private:
-  // Walks a copy: an entity may attach or detach entities from its call.
-  template <class Fn>
-  void ForEachUpdating(Fn fn) {
-    const auto entities = _hotfixComps;
-    for (const auto& entity : entities)
-      if (entity && entity->needUpdate) fn(*entity);
-  }
+  template <class Step>
+  void ForEachUpdating(Step step);
 
   std::vector<std::shared_ptr<MonoLikeEntity>> _hotfixComps;
 };

@@ -14,6 +14,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/AssetBundleManifest.h"
 #include "engine/content/TextAsset.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -109,6 +111,25 @@ TEST_F(SamplePackageTest, TheSampleMaterialMeshAndShaderLoad) {
   EXPECT_EQ(quad->vertexCount(), 4);
   EXPECT_EQ(quad->normals().size(), 4u);
   EXPECT_EQ(Load<eng::Shader>("sample", "Flat"), eng::Shader::Find("Unlit/Color"));
+}
+
+TEST_F(SamplePackageTest, TheSampleSparkleIsAParticleEffectWithItsTexturedMaterial) {
+  Open(Kel::EnumI18nType::kDefault);
+  auto* sparkle = Load<eng::GameObject>("sample", "Sparkle");
+  ASSERT_NE(sparkle, nullptr);
+  auto* renderer = sparkle->GetComponent<eng::ParticleSystemRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  auto* material = Load<eng::Material>("sample", "SparkleMaterial");
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(renderer->sharedMaterial(), material);
+  EXPECT_EQ(material->shader(), eng::Shader::Find("Particles/Standard Unlit"));
+  EXPECT_EQ(material->mainTexture(), Load<eng::Texture2D>("sample", "Dot"));
+
+  auto* live = eng::GameObject::Instantiate(sparkle)->GetComponent<eng::ParticleSystem>();
+  ASSERT_NE(live, nullptr);
+  EXPECT_TRUE(live->isPlaying());
+  engine->RunFrames(2, kFrame);
+  EXPECT_EQ(live->particleCount(), 40);
 }
 
 // The sound manager as the start-up wires it: clips and the effect template from the bundle "Audio".

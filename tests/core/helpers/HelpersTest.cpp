@@ -20,6 +20,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "tests/core/helpers/HelpersTestScene.h"
 
 namespace {
@@ -204,6 +206,34 @@ TEST(CoordinateHelperTest, FollowPointLiesOnTheFollowersPlaneUnderThePointer) {
   const Vector3 back = cam->WorldToScreenPoint(p);
   EXPECT_NEAR(back.x, 100, 0.05f);
   EXPECT_NEAR(back.y, 900, 0.05f);
+}
+
+TEST(CoordinateHelperTest, WorldToCanvasIsTheScreenPointOnOverlaysAndTheCanvasPointOtherwise) {
+  helpers_test::SceneEngine s;
+  auto* world = eng::GameObject::Create("world")->AddComponent<eng::Camera>();
+  world->transform()->SetPosition({0, 0, -10});
+  const Vector3 target(1, 2, 0);
+  const Vector3 screen = world->WorldToScreenPoint(target);
+  auto* canvas = eng::GameObject::Create("canvas")->AddComponent<eng::Canvas>();
+  eng::Canvas::ForceUpdateCanvases();
+  const eng::Vector2 onOverlay = CoordinateHelper::WorldToUGUIPos(world, target, canvas, nullptr);
+  EXPECT_NEAR(onOverlay.x, screen.x, 1e-3f);
+  EXPECT_NEAR(onOverlay.y, screen.y, 1e-3f);
+
+  auto* uiCam = eng::GameObject::Create("uiCam")->AddComponent<eng::Camera>();
+  uiCam->transform()->SetPosition({500, 0, 0});
+  canvas->SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
+  canvas->SetWorldCamera(uiCam);
+  eng::Canvas::ForceUpdateCanvases();
+  const eng::Vector2 onCamera = CoordinateHelper::WorldToUGUIPos(world, target, canvas, uiCam);
+  eng::Vector2 expected;
+  ASSERT_TRUE(eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(canvas->rectTransform(), {screen.x, screen.y},
+                                                                            expected, uiCam));
+  EXPECT_NEAR(onCamera.x, expected.x, 1e-3f);
+  EXPECT_NEAR(onCamera.y, expected.y, 1e-3f);
+  // The screen's centre is the camera canvas's centre.
+  EXPECT_NEAR(CoordinateHelper::WorldToUGUIPos(world, {0, 0, 0}, canvas, uiCam).x, 0, 1e-2f);
+  EXPECT_EQ(CoordinateHelper::WorldToUGUIPos(nullptr, target, canvas, uiCam), eng::Vector2(0, 0));
 }
 
 TEST(CoordinateHelperTest, UnitsPerPixel) {

@@ -132,7 +132,6 @@ TEST_F(MeshDeformerTest, AddsAMeshFilterWhenMissing) {
 // A creature that only says what it was asked.
 class Dummy : public BaseCreature {
  public:
-  const char* FullTypeName() const override { return "Kel.Dummy"; }
   void RemoveSelf() override {}
   void KillSelf() override { SetIsAlive(false); }
   void HandleDamage(double, const std::string&, IAttackable*, EnumDamageType, int) override { SetIsLaydown(true); }
