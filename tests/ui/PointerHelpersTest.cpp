@@ -48,7 +48,8 @@ TEST_F(PointerHelpersTest, DynamicEventHelperForwardsPointerEventsWithItsObject)
   Frame();
   Lines drag;
   for (const std::string& line : seen)
-    if (line == "begin" || line == "drag" || line == "end" || line.find("wrong") != std::string::npos) drag.push_back(line);
+    if (line == "begin" || line == "drag" || line == "end" || line.find("wrong") != std::string::npos)
+      drag.push_back(line);
   EXPECT_EQ(drag, (Lines{"begin", "drag", "end"}));
 }
 

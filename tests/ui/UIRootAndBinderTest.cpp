@@ -35,7 +35,8 @@ TEST_F(UIRootTest, TheRowRegistryOfTheReloadReadsTheBuiltInTextResources) {
 // An entity that writes each call it receives.
 class NotingEntity : public Kel::MonoLikeEntity {
  public:
-  NotingEntity(std::string name, bool updates, std::vector<std::string>& lines) : name_(std::move(name)), lines_(lines) {
+  NotingEntity(std::string name, bool updates, std::vector<std::string>& lines)
+      : name_(std::move(name)), lines_(lines) {
     needUpdate = updates;
   }
   std::string FullTypeName() const override { return "Game.Workers.NotingEntity"; }

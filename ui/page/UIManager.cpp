@@ -393,7 +393,8 @@ void UIManager::AddEffect(const std::shared_ptr<UIInfo>& uiInfo, const std::stri
   QvTimer::In(lifeTime, QvTimer::Callback("AddEffect", [this, layer, pageId, spawn] {
     auto it = fxsDic.find(pageId);
     if (it == fxsDic.end()) return;
-    auto own = std::find_if(it->second.begin(), it->second.end(), [spawn](const PageEffect& e) { return e.spawn == spawn; });
+    auto own = std::find_if(it->second.begin(), it->second.end(),
+                            [spawn](const PageEffect& e) { return e.spawn == spawn; });
     if (own == it->second.end()) return;
     PageEffect expired = std::move(*own);
     it->second.erase(own);

@@ -79,7 +79,8 @@ TEST(ObjectPoolTest, AnUntypedGiveBackConvertsToTheItemTypeAndRefusesOthers) {
   eng::Engine engine;
   eng::SceneManager::Get().RegisterScene("main", [](eng::Scene&) { return true; });
   eng::SceneManager::Get().LoadScene("main");
-  ObjectPool<eng::Ref<eng::GameObject>> pool([] { return eng::Ref<eng::GameObject>(eng::GameObject::Create("item")); }, 1);
+  ObjectPool<eng::Ref<eng::GameObject>> pool(
+      [] { return eng::Ref<eng::GameObject>(eng::GameObject::Create("item")); }, 1);
   eng::GameObject* item = pool.GetItem().get();
   eng::ConsoleCapture capture;
   pool.ReleaseItem(static_cast<eng::Object*>(item->transform()));
