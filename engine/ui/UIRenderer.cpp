@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SpanSimd.h"
 #include "engine/render/Texture.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +22,9 @@
 
 namespace eng {
 namespace {
+
+#pragma GCC diagnostic ignored "-Wpsabi"
+using namespace simd;
 
 // varyings: uv (2), colour (4). Constants: textures[0] the graphic's texture, colors[0]
 // the tint (canvas colour × group alpha), vectors[0] the clip rectangle in pixels
@@ -35,20 +39,35 @@ void UIVertexFn(const DrawConstants& c, const VertexInput& in, VertexOutput& out
   out.varyings[5] = in.color.a;
 }
 
-void UIPixelFn(const DrawConstants& c, PixelSpan& s) {
+TOYS_SPAN_CLONES void UIPixelFn(const DrawConstants& c, PixelSpan& s) {
   const float *u = s.varyings[0], *v = s.varyings[1];
   const float *cr = s.varyings[2], *cg = s.varyings[3], *cb = s.varyings[4], *ca = s.varyings[5];
   const Color tint = c.colors[0];
+  // Whole groups over the span's padded arrays.
+  const int n = std::max(s.count, s.paddedCount);
+  int i = 0;
   if (c.textures[0].valid()) {
-    c.textures[0].SampleSpan(u, v, s.count, s.r, s.g, s.b, s.a);
-    for (int i = 0; i < s.count; ++i) {
+    c.textures[0].SampleSpan(u, v, n, s.r, s.g, s.b, s.a);
+    for (; i + kLanes <= n; i += kLanes) {
+      Store(s.r + i, Load<F8>(s.r + i) * (Splat(tint.r) * Load<F8>(cr + i)));
+      Store(s.g + i, Load<F8>(s.g + i) * (Splat(tint.g) * Load<F8>(cg + i)));
+      Store(s.b + i, Load<F8>(s.b + i) * (Splat(tint.b) * Load<F8>(cb + i)));
+      Store(s.a + i, Load<F8>(s.a + i) * (Splat(tint.a) * Load<F8>(ca + i)));
+    }
+    for (; i < n; ++i) {
       s.r[i] *= tint.r * cr[i];
       s.g[i] *= tint.g * cg[i];
       s.b[i] *= tint.b * cb[i];
       s.a[i] *= tint.a * ca[i];
     }
   } else {
-    for (int i = 0; i < s.count; ++i) {
+    for (; i + kLanes <= n; i += kLanes) {
+      Store(s.r + i, Splat(tint.r) * Load<F8>(cr + i));
+      Store(s.g + i, Splat(tint.g) * Load<F8>(cg + i));
+      Store(s.b + i, Splat(tint.b) * Load<F8>(cb + i));
+      Store(s.a + i, Splat(tint.a) * Load<F8>(ca + i));
+    }
+    for (; i < n; ++i) {
       s.r[i] = tint.r * cr[i];
       s.g[i] = tint.g * cg[i];
       s.b[i] = tint.b * cb[i];
@@ -62,9 +81,9 @@ void UIPixelFn(const DrawConstants& c, PixelSpan& s) {
       std::fill(s.keep, s.keep + s.count, uint8_t(0));
       return;
     }
-    for (int i = 0; i < s.count; ++i) {
-      const float px = static_cast<float>(s.x + i) + 0.5f;
-      if (px < r.x || px >= r.z) s.keep[i] = 0;
+    for (int k = 0; k < s.count; ++k) {
+      const float px = static_cast<float>(s.x + k) + 0.5f;
+      if (px < r.x || px >= r.z) s.keep[k] = 0;
     }
   }
 }
