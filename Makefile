@@ -5,7 +5,7 @@ CONFIG  ?= RelWithDebInfo
 SANITIZE ?= OFF
 
 DEBS := libsqlite3-dev nlohmann-json3-dev libzip-dev libcurl4-openssl-dev libcpp-httplib-dev \
-        libstb-dev libsdl2-dev fonts-wqy-microhei libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev nettle-dev \
+        libstb-dev libsdl2-dev fonts-wqy-microhei libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev nettle-dev libosmesa6-dev \
         ninja-build pkg-config cmake g++
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -45,6 +45,13 @@ struct Chunk {
   int mergedQuads = 0;  // triangle pairs set up as one rectangle
 };
 
+// Nearest point of the sub-pixel grid; the value is finite and inside the guard band.
+inline int64_t Snap(double v) {
+  const double f = v * kSub + 0.5;
+  int64_t i = int64_t(f);
+  return i - (double(i) > f);
+}
+
 inline int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
   int64_t q = a / b;
   if ((a % b != 0) && (a < 0)) --q;
@@ -157,47 +164,71 @@ TOYS_SIMD_INLINE void StorePartial(T* p, const V& v, int n) {
     if (i < n) p[i] = tmp[i];
 }
 
+// All ones in the first `lanes` lanes of a group.
+struct LiveTable {
+  alignas(32) int32_t v[2 * kLanes];
+  constexpr LiveTable() : v() {
+    for (int i = 0; i < kLanes; ++i) v[i] = -1;
+  }
+};
+constexpr LiveTable kLive;
+TOYS_SIMD_INLINE I8 LiveLanes(int lanes) { return Load<I8>(kLive.v + kLanes - (lanes < kLanes ? lanes : kLanes)); }
+
+// One byte (0 or 1) per lane of a mask.
+typedef uint8_t Bytes32 __attribute__((vector_size(32)));
+TOYS_SIMD_INLINE B8 MaskBytes(I8 mask) {
+  const Bytes32 b = Bytes32(mask & (I8{} + 1));
+  return __builtin_shufflevector(b, b, 0, 4, 8, 12, 16, 20, 24, 28);
+}
+
 // Depth of one row of a triangle: z from the row's plane value and the x offset of its
-// first pixel, tested against the stored depth. keep and z are filled for n pixels (keep
-// is zero past n up to the group). With `depthOut` the passing depths are written at once;
-// with `owner` the passing pixels are marked with `id`. Returns how many passed.
+// first pixel, tested against the stored depth. With `keep` and `z`, those are filled for
+// the n pixels (keep is zero past n up to the group); with `depthOut` the passing depths
+// are written at once; with `owner` the passing pixels are marked with `id`. Returns how
+// many passed.
 TOYS_SPAN_CLONES int DepthSpan(CompareFunction f, float zrow, float dz, float fx, float* depth, float* depthOut,
                                uint32_t* owner, uint32_t id, uint8_t* keep, float* z, int n) {
   const bool equalPasses = f == CompareFunction::LessEqual;
   const bool simple = f == CompareFunction::LessEqual || f == CompareFunction::Less || f == CompareFunction::Always;
-  const I8 one = I8{} + 1;
-  int kept = 0;
+  I8 passed = {};
   for (int i = 0; i < n; i += kLanes) {
     const int lanes = n - i;
     const F8 zi = Splat(zrow) + Splat(dz) * (Splat(fx) + Load<F8>(kIota.v + i));
-    Store(z + i, zi);
     I8 pass;
-    if (simple) {
-      if (f == CompareFunction::Always) {
-        pass = I8{} - 1;
-      } else {
-        const F8 stored = LoadPartial<F8>(depth + i, lanes);
-        pass = equalPasses ? I8(zi <= stored) : I8(zi < stored);
-      }
-    } else {
+    if (!simple) {
+      alignas(32) float zs[kLanes];
       alignas(32) int32_t m[kLanes];
-      for (int k = 0; k < kLanes; ++k) m[k] = k < lanes && DepthPasses(f, z[i + k], depth[i + k]) ? -1 : 0;
+      Store(zs, zi);
+      for (int k = 0; k < kLanes; ++k) m[k] = k < lanes && DepthPasses(f, zs[k], depth[i + k]) ? -1 : 0;
       pass = Load<I8>(m);
+    } else if (f == CompareFunction::Always) {
+      pass = LiveLanes(lanes);
+    } else {
+      const F8 stored = LoadPartial<F8>(depth + i, lanes);
+      pass = (equalPasses ? I8(zi <= stored) : I8(zi < stored)) & LiveLanes(lanes);
     }
-    if (lanes < kLanes) {
-      alignas(32) int32_t live[kLanes];
-      for (int k = 0; k < kLanes; ++k) live[k] = k < lanes ? -1 : 0;
-      pass &= Load<I8>(live);
-    }
-    const B8 k8 = __builtin_convertvector(pass & one, B8);
-    Store(keep + i, k8);
-    uint64_t bits;
-    std::memcpy(&bits, &k8, 8);
-    kept += __builtin_popcountll(bits);
+    passed -= pass;
+    if (z) Store(z + i, zi);
+    if (keep) Store(keep + i, MaskBytes(pass));
     if (depthOut) StorePartial(depthOut + i, Select(pass, zi, LoadPartial<F8>(depthOut + i, lanes)), lanes);
     if (owner) Store(owner + i, Select(pass, U8{} + id, Load<U8>(owner + i)));
   }
+  int kept = 0;
+  for (int k = 0; k < kLanes; ++k) kept += passed[k];
   return kept;
+}
+
+// Bit x of the result is set where owner[x] == id, for x < n <= 64.
+TOYS_SPAN_CLONES uint64_t OwnedBits(const uint32_t* owner, uint32_t id, int n) {
+  uint64_t bits = 0;
+  for (int i = 0; i < n; i += kLanes) {
+    const B8 b = MaskBytes(I8(Load<U8>(owner + i) == U8{} + id) & LiveLanes(n - i));
+    uint64_t bytes;
+    std::memcpy(&bytes, &b, 8);
+    // Gathers the low bit of each byte into the top byte.
+    bits |= ((bytes * 0x0102040810204080ull) >> 56) << i;
+  }
+  return bits;
 }
 
 // colour[i] = packed source where keep[i]; over whole groups of scratch arrays.
@@ -286,6 +317,8 @@ struct Rasterizer::Impl {
     int draw, begin, end;
   };
   std::vector<Range> batches;
+  std::vector<uint32_t> tileOrder;  // busiest tiles first, so no long tile starts last
+  std::vector<uint32_t> tileCost;
 
   void TransformVertices(int drawIndex, int begin, int end);
   void SetUpChunk(Chunk& chunk);
@@ -410,8 +443,8 @@ void Rasterizer::Impl::SetUpTriangle(const VertexOutput* a, const VertexOutput* 
     // NaN slips past the outcodes (and an infinite corner clips to NaN); casting it to the
     // fixed-point grid is undefined and gives garbage edges.
     if (!std::isfinite(nx) || !std::isfinite(ny) || !std::isfinite(nz)) return;
-    X[i] = int64_t(std::floor((double(tg.x0) + (nx * 0.5 + 0.5) * vw) * kSub + 0.5));
-    Y[i] = int64_t(std::floor((double(tg.y0) + (ny * 0.5 + 0.5) * vh) * kSub + 0.5));
+    X[i] = Snap(double(tg.x0) + (nx * 0.5 + 0.5) * vw);
+    Y[i] = Snap(double(tg.y0) + (ny * 0.5 + 0.5) * vh);
     sx[i] = double(X[i]) / kSub;
     sy[i] = double(Y[i]) / kSub;
     z[i] = nz * 0.5 + 0.5;
@@ -473,12 +506,15 @@ void Rasterizer::Impl::SetUpTriangle(const VertexOutput* a, const VertexOutput* 
   const double areaPx = double(area) / double(kSub * kSub);
   const double dx1 = sx[1] - sx[0], dy1 = sy[1] - sy[0], dx2 = sx[2] - sx[0], dy2 = sy[2] - sy[0];
   const double cx = double(t.minX) + 0.5 - sx[0], cy = double(t.minY) + 0.5 - sy[0];
+  const double invArea = 1.0 / areaPx;
+  chunk.planes.resize(chunk.planes.size() + size_t(3 * (2 + nv)));
+  float* out = chunk.planes.data() + t.plane;
   auto plane = [&](double f0, double f1, double f2) {
-    const double ddx = ((f1 - f0) * dy2 - (f2 - f0) * dy1) / areaPx;
-    const double ddy = ((f2 - f0) * dx1 - (f1 - f0) * dx2) / areaPx;
-    chunk.planes.push_back(float(f0 + ddx * cx + ddy * cy));
-    chunk.planes.push_back(float(ddx));
-    chunk.planes.push_back(float(ddy));
+    const double ddx = ((f1 - f0) * dy2 - (f2 - f0) * dy1) * invArea;
+    const double ddy = ((f2 - f0) * dx1 - (f1 - f0) * dx2) * invArea;
+    *out++ = float(f0 + ddx * cx + ddy * cy);
+    *out++ = float(ddx);
+    *out++ = float(ddy);
   };
   plane(z[0], z[1], z[2]);
   plane(iw[0], iw[1], iw[2]);
@@ -559,8 +595,8 @@ bool Rasterizer::Impl::TrySetUpRect(const DrawItem& d, const VertexOutput* verts
   for (int i = 0; i < 4; ++i) {
     const double nx = double(v[i]->position.x) * iw, ny = double(v[i]->position.y) * iw;
     if (!std::isfinite(nx) || !std::isfinite(ny)) return false;
-    X[i] = int64_t(std::floor((double(tg.x0) + (nx * 0.5 + 0.5) * vw) * kSub + 0.5));
-    Y[i] = int64_t(std::floor((double(tg.y0) + (ny * 0.5 + 0.5) * vh) * kSub + 0.5));
+    X[i] = Snap(double(tg.x0) + (nx * 0.5 + 0.5) * vw);
+    Y[i] = Snap(double(tg.y0) + (ny * 0.5 + 0.5) * vh);
   }
   if (X[0] == X[1] || Y[0] == Y[1]) return false;
   const bool loneAtX0 = X[2] == X[0] && Y[2] == Y[1] && X[3] == X[1] && Y[3] == Y[0];
@@ -641,17 +677,29 @@ bool Rasterizer::Impl::RowSpan(const Tri& t, int py, int x0, int x1, int& first,
   }
   // A·(16·px + 8) + K >= 0 per edge, solved for px. The quotients of these integers (all
   // far below 2^53) are exact enough in doubles that ceil and floor never slip.
+  // Quotients are clamped to the span before rounding, which rounding commutes with.
   const int64_t Y = int64_t(py) * kSub + kHalfSub;
-  double lo = x0, hi = x1;
+  const double lowest = double(x0) - 1.0, highest = double(x1) + 1.0;
+  int lo = x0, hi = x1;
   for (int e = 0; e < 3; ++e) {
     const int64_t A = t.A[e], K = t.B[e] * Y + t.C[e];
-    if (A > 0) lo = std::max(lo, std::ceil(double(-K - kHalfSub * A) / double(kSub * A)));
-    else if (A < 0) hi = std::min(hi, std::floor(double(K + kHalfSub * A) / double(-kSub * A)));
-    else if (K < 0) return false;
+    if (A > 0) {
+      const double q = std::clamp(double(-K - kHalfSub * A) / double(kSub * A), lowest, highest);
+      int c = int(q);
+      c += double(c) < q;  // ceil
+      lo = std::max(lo, c);
+    } else if (A < 0) {
+      const double q = std::clamp(double(K + kHalfSub * A) / double(-kSub * A), lowest, highest);
+      int f = int(q);
+      f -= double(f) > q;  // floor
+      hi = std::min(hi, f);
+    } else if (K < 0) {
+      return false;
+    }
   }
   if (lo > hi) return false;
-  first = int(lo);
-  last = int(hi);
+  first = lo;
+  last = hi;
   return true;
 }
 
@@ -820,14 +868,13 @@ void Rasterizer::Impl::ShadePending(int tx0, int ty0, TileScratch& s) {
       const TileScratch::Row& row = s.rows[pending.firstRow + k];
       uint32_t* owner = s.owner.data() + size_t(row.y) * kOwnerStride;
       const int py = ty0 + row.y;
-      for (int x = row.first; x <= row.last;) {
-        if (owner[x] != id) {
-          ++x;
-          continue;
-        }
-        int e = x + 1;
-        while (e <= row.last && owner[e] == id) ++e;
-        const int count = e - x;
+      uint64_t bits = OwnedBits(owner + row.first, id, row.last - row.first + 1);
+      while (bits) {
+        const int start = __builtin_ctzll(bits);
+        const uint64_t rest = ~(bits >> start);
+        const int count = rest ? __builtin_ctzll(rest) : 64 - start;
+        bits = count + start >= 64 ? 0 : bits & (~0ull << (start + count));
+        const int x = row.first + start;
         if (b.count + count > Batch::kCapacity) ShadeBatch(t, pending.planes, b, false, false);
         const int at = b.count;
         RunOffsets(b.fx + at, b.fy + at, float(tx0 + x - t.minX), float(py - t.minY), RoundUpToLanes(count));
@@ -835,7 +882,6 @@ void Rasterizer::Impl::ShadePending(int tx0, int ty0, TileScratch& s) {
         b.runs[b.runCount++] = {py, tx0 + x, count, at};
         b.count += count;
         if (draws[t.draw].pass->readsPosition) ShadeBatch(t, pending.planes, b, false, false);
-        x = e;
       }
       // Every pixel this triangle marked lies in its rows: this leaves the buffer clear.
       std::fill(owner + row.first, owner + row.last + 1, 0u);
@@ -929,7 +975,18 @@ void Rasterizer::Flush() {
   // Tiles.
   if (m.scratch.size() < size_t(workers.threadCount())) m.scratch.resize(size_t(workers.threadCount()));
   for (Impl::TileScratch& s : m.scratch) s.owner.resize(size_t(kTile) * Impl::kOwnerStride);
-  workers.ParallelFor(m.tilesX * m.tilesY, [&](int tile, int slot) { m.FillTile(tile, slot); });
+  const int tiles = m.tilesX * m.tilesY;
+  m.tileCost.assign(size_t(tiles), 0);
+  for (int c = 0; c < m.chunkCount; ++c) {
+    const std::vector<uint32_t>& start = m.chunks[size_t(c)].tileStart;
+    for (int t = 0; t < tiles; ++t) m.tileCost[size_t(t)] += start[size_t(t) + 1] - start[size_t(t)];
+  }
+  m.tileOrder.resize(size_t(tiles));
+  for (int t = 0; t < tiles; ++t) m.tileOrder[size_t(t)] = uint32_t(t);
+  std::sort(m.tileOrder.begin(), m.tileOrder.end(), [&](uint32_t a, uint32_t b) {
+    return m.tileCost[a] != m.tileCost[b] ? m.tileCost[a] > m.tileCost[b] : a < b;
+  });
+  workers.ParallelFor(tiles, [&](int i, int slot) { m.FillTile(int(m.tileOrder[size_t(i)]), slot); });
   m.draws.clear();
 }
 
