@@ -145,7 +145,9 @@ BENCHMARK(BM_SceneAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same scene drawn by Mesa's llvmpipe (the peer program beside the repository), run
 // in this benchmark next to the engine's own frames: the median frame of each over 60
-// frames after 5 warm-up frames, and their ratio (the engine's time over llvmpipe's).
+// frames after 5 warm-up frames, and their ratio (the engine's time over llvmpipe's). The
+// two take turns three times and each keeps its best median, so that a burst of load on
+// a shared machine does not land on one side only.
 double EngineMedianMs(int threads, int frames) {
   RasterWorkers::Instance().SetThreadCount(threads);
   std::vector<double> ms;
@@ -181,14 +183,17 @@ double PeerMedianMs(bool oneThread, int frames) {
 
 void CompareWithLlvmpipe(benchmark::State& state, int threads) {
 #ifdef TOYS_OSMESA_SCENE
-  constexpr int kFrames = 60;
+  constexpr int kFrames = 60, kTurns = 3;
   double engine = 0, peer = 0;
   for (auto _ : state) {
-    engine = EngineMedianMs(threads, kFrames);
-    peer = PeerMedianMs(threads == 1, kFrames);
-    if (peer <= 0) {
-      state.SkipWithError("the llvmpipe peer did not run");
-      return;
+    for (int turn = 0; turn < kTurns; ++turn) {
+      const double e = EngineMedianMs(threads, kFrames), p = PeerMedianMs(threads == 1, kFrames);
+      if (p <= 0) {
+        state.SkipWithError("the llvmpipe peer did not run");
+        return;
+      }
+      engine = turn == 0 ? e : std::min(engine, e);
+      peer = turn == 0 ? p : std::min(peer, p);
     }
     state.SetIterationTime(engine / 1000.0);
   }

@@ -14,8 +14,8 @@
 namespace eng {
 namespace {
 
-constexpr int kChunkTriangles = 512;
-constexpr int kVertexBatch = 2048;
+constexpr int kChunkTriangles = 256;
+constexpr int kVertexBatch = 512;
 constexpr float kGuardBand = 8.0f;  // the sides clip this many viewport half-sizes out
 constexpr float kMinW = 1e-6f;
 constexpr int kTile = Rasterizer::kTileSize;
@@ -136,13 +136,14 @@ constexpr IotaTable kIota;
 // reference pixel (fx, fy): (ref + ddy·fy) + ddx·fx, whatever span, tile or batch the pixel
 // is drawn in. Scratch arrays are filled in whole groups: n is a multiple of the group size.
 TOYS_SPAN_CLONES void PlaneTimes(float* out, const float* q, const float* fx, const float* fy, const float* ws, int n) {
+  const F8 ref = Splat(q[0]), ddx = Splat(q[1]), ddy = Splat(q[2]);
   for (int i = 0; i < n; i += kLanes)
-    Store(out + i, ((Splat(q[0]) + Splat(q[2]) * Load<F8>(fy + i)) + Splat(q[1]) * Load<F8>(fx + i)) * Load<F8>(ws + i));
+    Store(out + i, ((ref + ddy * Load<F8>(fy + i)) + ddx * Load<F8>(fx + i)) * Load<F8>(ws + i));
 }
 
 TOYS_SPAN_CLONES void Reciprocals(float* out, const float* q, const float* fx, const float* fy, int n) {
-  for (int i = 0; i < n; i += kLanes)
-    Store(out + i, Splat(1.0f) / ((Splat(q[0]) + Splat(q[2]) * Load<F8>(fy + i)) + Splat(q[1]) * Load<F8>(fx + i)));
+  const F8 ref = Splat(q[0]), ddx = Splat(q[1]), ddy = Splat(q[2]), one = Splat(1.0f);
+  for (int i = 0; i < n; i += kLanes) Store(out + i, one / ((ref + ddy * Load<F8>(fy + i)) + ddx * Load<F8>(fx + i)));
 }
 
 // Loads and stores of target memory, which may end anywhere: a partial group goes
@@ -191,10 +192,13 @@ TOYS_SPAN_CLONES int DepthSpan(CompareFunction f, float zrow, float dz, float fx
   const bool equalPasses = f == CompareFunction::LessEqual;
   const bool simple = f == CompareFunction::LessEqual || f == CompareFunction::Less || f == CompareFunction::Always;
   I8 passed = {};
+  const F8 zr = Splat(zrow), step = Splat(dz), x = Splat(fx);
+  const U8 ids = U8{} + id;
   for (int i = 0; i < n; i += kLanes) {
     const int lanes = n - i;
-    const F8 zi = Splat(zrow) + Splat(dz) * (Splat(fx) + Load<F8>(kIota.v + i));
+    const F8 zi = zr + step * (x + Load<F8>(kIota.v + i));
     I8 pass;
+    F8 stored = {};
     if (!simple) {
       alignas(32) float zs[kLanes];
       alignas(32) int32_t m[kLanes];
@@ -204,14 +208,17 @@ TOYS_SPAN_CLONES int DepthSpan(CompareFunction f, float zrow, float dz, float fx
     } else if (f == CompareFunction::Always) {
       pass = LiveLanes(lanes);
     } else {
-      const F8 stored = LoadPartial<F8>(depth + i, lanes);
+      stored = LoadPartial<F8>(depth + i, lanes);
       pass = (equalPasses ? I8(zi <= stored) : I8(zi < stored)) & LiveLanes(lanes);
     }
     passed -= pass;
     if (z) Store(z + i, zi);
     if (keep) Store(keep + i, MaskBytes(pass));
-    if (depthOut) StorePartial(depthOut + i, Select(pass, zi, LoadPartial<F8>(depthOut + i, lanes)), lanes);
-    if (owner) Store(owner + i, Select(pass, U8{} + id, Load<U8>(owner + i)));
+    if (depthOut) {
+      const F8 old = simple && f != CompareFunction::Always && depthOut == depth ? stored : LoadPartial<F8>(depthOut + i, lanes);
+      StorePartial(depthOut + i, Select(pass, zi, old), lanes);
+    }
+    if (owner) Store(owner + i, Select(pass, ids, Load<U8>(owner + i)));
   }
   int kept = 0;
   for (int k = 0; k < kLanes; ++k) kept += passed[k];
@@ -269,9 +276,10 @@ TOYS_SPAN_CLONES void StoreDepth(float* dst, const float* z, const uint8_t* keep
 
 // The x and y offsets of a run of pixels from the triangle's reference pixel.
 TOYS_SPAN_CLONES void RunOffsets(float* fx, float* fy, float x, float y, int n) {
+  const F8 xs = Splat(x), ys = Splat(y);
   for (int i = 0; i < n; i += kLanes) {
-    Store(fx + i, Splat(x) + Load<F8>(kIota.v + i));
-    Store(fy + i, Splat(y));
+    Store(fx + i, xs + Load<F8>(kIota.v + i));
+    Store(fy + i, ys);
   }
 }
 
@@ -565,6 +573,9 @@ void Rasterizer::Impl::ClipAndSetUp(const VertexOutput* a, const VertexOutput* b
 
 bool Rasterizer::Impl::TrySetUpRect(const DrawItem& d, const VertexOutput* verts, const uint32_t* first,
                                     const uint32_t* second, uint32_t drawIndex, Chunk& chunk) {
+  // A rectangle needs one w for all corners: most triangles of a perspective mesh fail here.
+  const float w0 = verts[first[0]].position.w;
+  if (verts[first[1]].position.w != w0 || verts[first[2]].position.w != w0) return false;
   // Two triangles sharing two corners: the shared pair must be a diagonal, the other two
   // corners the remaining corners of a screen-aligned rectangle.
   int shared[2], sharedCount = 0, lone1 = -1;
@@ -837,8 +848,6 @@ void Rasterizer::Impl::DeferTriangle(const Tri& t, const float* pl, int tx0, int
   const uint32_t id = uint32_t(s.pending.size() + 1);
   const uint32_t firstRow = uint32_t(s.rows.size());
 
-  alignas(32) float z[kTile + kLanes];
-  alignas(32) uint8_t keep[kTile + kLanes];
   for (int py = y0; py <= y1; ++py) {
     int first, last;
     if (!RowSpan(t, py, x0, x1, first, last)) continue;
@@ -849,7 +858,7 @@ void Rasterizer::Impl::DeferTriangle(const Tri& t, const float* pl, int tx0, int
     } else {
       float* drow = depth + size_t(py) * size_t(width) + size_t(first);
       if (DepthSpan(testDepth ? pass.depthTest : CompareFunction::Always, pl[0] + pl[2] * float(py - t.minY), pl[1],
-                    float(first - t.minX), drow, writeDepth ? drow : nullptr, owner, id, keep, z, count) == 0)
+                    float(first - t.minX), drow, writeDepth ? drow : nullptr, owner, id, nullptr, nullptr, count) == 0)
         continue;
     }
     s.rows.push_back({int16_t(py - ty0), int16_t(first - tx0), int16_t(last - tx0)});
@@ -883,10 +892,13 @@ void Rasterizer::Impl::ShadePending(int tx0, int ty0, TileScratch& s) {
         b.count += count;
         if (draws[t.draw].pass->readsPosition) ShadeBatch(t, pending.planes, b, false, false);
       }
-      // Every pixel this triangle marked lies in its rows: this leaves the buffer clear.
-      std::fill(owner + row.first, owner + row.last + 1, 0u);
     }
     ShadeBatch(t, pending.planes, b, false, false);
+  }
+  // Every marked pixel lies in the rows of the triangle that marked it.
+  for (const TileScratch::Row& row : s.rows) {
+    uint32_t* owner = s.owner.data() + size_t(row.y) * kOwnerStride;
+    std::fill(owner + row.first, owner + row.last + 1, 0u);
   }
   s.pending.clear();
   s.rows.clear();

@@ -133,7 +133,10 @@ void RenderSystem::RenderScreen() {
   if (ctx.drawing) return;
   RenderTexture& screen = ctx.screen();
   const std::vector<Camera*> cameras = CamerasByDepth(ctx, false);
-  if (cameras.empty()) screen.colorBuffer().Fill(Color::black());
+  // Without cameras the screen starts black: the overlay's flush clears it, on all tiles
+  // at once, or, without an overlay, one fill does.
+  const bool clearToBlack = cameras.empty();
+  if (clearToBlack && ctx.overlayDrawers.empty()) screen.colorBuffer().Fill(Color::black());
   for (Camera* c : cameras) RenderCamera(*c);
   if (!ctx.overlayDrawers.empty()) {
     PixelBuffer& color = screen.colorBuffer();
@@ -148,7 +151,7 @@ void RenderSystem::RenderScreen() {
     list.Sort();
     RasterTarget t{&color, nullptr, 0, 0, w, h};
     Rasterizer& raster = ctx.rasterizer();
-    raster.Begin(t, false, Color::clear(), false);
+    raster.Begin(t, clearToBlack, Color::black(), false);
     for (const DrawRequest& r : list.requests) raster.Add(r.item);
     raster.Flush();
   }

@@ -38,7 +38,8 @@ template <class V, class T>
 TOYS_SIMD_INLINE void Store(T* p, const V& v) {
   std::memcpy(p, &v, sizeof(V));
 }
-TOYS_SIMD_INLINE F8 Splat(float f) { return F8{f, f, f, f, f, f, f, f}; }
+// A broadcast (vbroadcastss), not a build from lanes through memory.
+TOYS_SIMD_INLINE F8 Splat(float f) { return F8{} + f; }
 // Lanes of a where the mask is set, of b elsewhere.
 TOYS_SIMD_INLINE F8 Select(I8 mask, F8 a, F8 b) { return F8((mask & I8(a)) | (~mask & I8(b))); }
 TOYS_SIMD_INLINE U8 Select(I8 mask, U8 a, U8 b) { return (U8(mask) & a) | (~U8(mask) & b); }

@@ -1,5 +1,7 @@
 #include "engine/render/TextureSampler.h"
 
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -179,6 +181,26 @@ TOYS_AVX2 inline __m256 Lerp8(__m256 x, __m256 y, __m256 t) {
   return _mm256_add_ps(x, _mm256_mul_ps(_mm256_sub_ps(y, x), t));
 }
 
+// Texels index and index + 1 for eight indices: left ones in `left`, right ones in `right`.
+TOYS_AVX2 inline void PairGather(const uint32_t* base, __m256i index, __m256i& left, __m256i& right) {
+  // Plain 64-bit loads: cheaper than gather instructions on the machines we measured.
+  alignas(32) int32_t at[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+  auto pair = [base](int32_t i) {
+    long long v;
+    std::memcpy(&v, base + i, sizeof(v));
+    return v;
+  };
+  const __m256i lo = _mm256_set_epi64x(pair(at[3]), pair(at[2]), pair(at[1]), pair(at[0]));
+  const __m256i hi = _mm256_set_epi64x(pair(at[7]), pair(at[6]), pair(at[5]), pair(at[4]));
+  // lo = (l0 r0 l1 r1 | l2 r2 l3 r3), hi likewise for 4..7: even lanes are left texels.
+  const __m256 l = _mm256_shuffle_ps(_mm256_castsi256_ps(lo), _mm256_castsi256_ps(hi), _MM_SHUFFLE(2, 0, 2, 0));
+  const __m256 r = _mm256_shuffle_ps(_mm256_castsi256_ps(lo), _mm256_castsi256_ps(hi), _MM_SHUFFLE(3, 1, 3, 1));
+  // (0 1 4 5 | 2 3 6 7) back to 0..7.
+  left = _mm256_permute4x64_epi64(_mm256_castps_si256(l), _MM_SHUFFLE(3, 1, 2, 0));
+  right = _mm256_permute4x64_epi64(_mm256_castps_si256(r), _MM_SHUFFLE(3, 1, 2, 0));
+}
+
 // The same arithmetic as BilinearSse, eight pixels at a time with gathered texels, so
 // both give the same picture.
 template <bool kRepeat>
@@ -223,8 +245,20 @@ TOYS_AVX2 int BilinearAvx2(const TextureSampler& t, const float* u, const float*
       i01 = _mm256_cvttps_epi32(_mm256_add_ps(y1, x0));
       i11 = _mm256_cvttps_epi32(_mm256_add_ps(y1, x1));
     }
-    const __m256i p00 = _mm256_i32gather_epi32(px, i00, 4), p10 = _mm256_i32gather_epi32(px, i10, 4);
-    const __m256i p01 = _mm256_i32gather_epi32(px, i01, 4), p11 = _mm256_i32gather_epi32(px, i11, 4);
+    __m256i p00, p10, p01, p11;
+    // Left and right texels sit side by side except at the image's edge: then fetch each
+    // on its own, else both at once with 64-bit gathers, half the elements to fetch.
+    const __m256i apart = _mm256_cmpeq_epi32(_mm256_sub_epi32(i10, i00), one);
+    if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(apart, _mm256_cmpeq_epi32(_mm256_sub_epi32(i11, i01),
+                                                                                            one)))) != 0xFF) {
+      p00 = _mm256_i32gather_epi32(px, i00, 4);
+      p10 = _mm256_i32gather_epi32(px, i10, 4);
+      p01 = _mm256_i32gather_epi32(px, i01, 4);
+      p11 = _mm256_i32gather_epi32(px, i11, 4);
+    } else {
+      PairGather(t.rgba8, i00, p00, p10);
+      PairGather(t.rgba8, i01, p01, p11);
+    }
     __m256 r00, g00, b00, a00, r10, g10, b10, a10, r01, g01, b01, a01, r11, g11, b11, a11;
     Channels8(p00, r00, g00, b00, a00);
     Channels8(p10, r10, g10, b10, a10);

@@ -27,8 +27,7 @@ namespace {
 using namespace simd;
 
 // varyings: uv (2), colour (4). Constants: textures[0] the graphic's texture, colors[0]
-// the tint (canvas colour × group alpha), vectors[0] the clip rectangle in pixels
-// (x0, y0, x1, y1) when floats[0] is 1.
+// the tint (canvas colour × group alpha). The masks' clip rectangle is the draw's scissor.
 void UIVertexFn(const DrawConstants& c, const VertexInput& in, VertexOutput& out) {
   out.position = c.modelViewProjection * Vector4(in.position.x, in.position.y, in.position.z, 1.0f);
   out.varyings[0] = in.uv.x;
@@ -74,18 +73,6 @@ TOYS_SPAN_CLONES void UIPixelFn(const DrawConstants& c, PixelSpan& s) {
       s.a[i] = tint.a * ca[i];
     }
   }
-  if (c.floats[0] > 0.5f) {
-    const Vector4 r = c.vectors[0];
-    const float py = static_cast<float>(s.y) + 0.5f;
-    if (py < r.y || py >= r.w) {
-      std::fill(s.keep, s.keep + s.count, uint8_t(0));
-      return;
-    }
-    for (int k = 0; k < s.count; ++k) {
-      const float px = static_cast<float>(s.x + k) + 0.5f;
-      if (px < r.x || px >= r.z) s.keep[k] = 0;
-    }
-  }
 }
 
 ShaderPass UIPass(bool blend) {
@@ -98,7 +85,22 @@ ShaderPass UIPass(bool blend) {
   p.cull = CullMode::Off;
   p.depthTest = CompareFunction::Always;
   p.depthWrite = false;
+  p.keepsAllPixels = true;
+  p.readsPosition = false;
   return p;
+}
+
+// The pixels whose centres lie inside a clip rectangle: centre x + 0.5 in [xMin, xMax).
+void SetScissor(DrawItem& item, const Rect& clip) {
+  auto edge = [](float v) {
+    const double e = std::ceil(double(v) - 0.5);
+    return int(std::clamp(e, -1.0e9, 1.0e9));
+  };
+  item.scissor = true;
+  item.scissorX0 = edge(clip.xMin());
+  item.scissorY0 = edge(clip.yMin());
+  item.scissorX1 = edge(clip.xMax());
+  item.scissorY1 = edge(clip.yMax());
 }
 
 // Pass 0 blends; pass 1 writes opaque graphics (no texture, full alpha) straight.
@@ -209,21 +211,23 @@ void UIRenderer::DrawFor(const Camera* camera, DrawList& list) {
     Color tint = e.graphic->canvasColor();
     tint.a *= e.alpha;
     const Texture* texture = e.graphic->mainTexture();
-    const bool clipped = e.clipped;
-    const Vector4 clip(e.clip.xMin(), e.clip.yMin(), e.clip.xMax(), e.clip.yMax());
     const Material* own = e.graphic->material();
     const bool custom = own && own->shader();
     const bool opaque = !custom && !texture && opaqueVertices && tint.a >= 1.0f;
+    if (!custom && e.clipped) SetScissor(item, e.clip);
     // Every graphic gets its own place in the order: the drawing order of the canvases.
+    // The adjustment reads its values through one reference, which std::function keeps
+    // without allocating.
+    struct Adjustment {
+      bool custom;
+      const Texture* texture;
+      Color tint;
+    } adjustment{custom, texture, tint};
     list.AddGeometry(item, e.localToWorld, custom ? own : state.material.get(), 0, static_cast<int>(i),
-                     custom ? -1 : (opaque ? 1 : 0),
-                     [=](DrawConstants& c) {
-                       if (!custom || texture) c.textures[0] = TextureSampler::For(texture);
-                       c.colors[0] = custom ? c.colors[0] * tint : tint;
-                       if (!custom) {
-                         c.vectors[0] = clip;
-                         c.floats[0] = clipped ? 1.0f : 0.0f;
-                       }
+                     custom ? -1 : (opaque ? 1 : 0), [&adjustment](DrawConstants& c) {
+                       const Adjustment& a = adjustment;
+                       if (!a.custom || a.texture) c.textures[0] = TextureSampler::For(a.texture);
+                       c.colors[0] = a.custom ? c.colors[0] * a.tint : a.tint;
                      });
   }
 }
