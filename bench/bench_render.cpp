@@ -30,6 +30,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Engine.h"
+#include "bench/AllocationCounter.h"
 
 using namespace eng;
 
@@ -132,7 +133,10 @@ void RunScene(benchmark::State& state, int threads) {
   RasterWorkers::Instance().SetThreadCount(threads);
   BenchScene scene;
   int f = 0;
+  scene.Frame(f++);
+  const uint64_t start = bench::AllocationCount();
   for (auto _ : state) scene.Frame(f++);
+  bench::ReportAllocations(state, start);
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["threads"] = RasterWorkers::Instance().threadCount();
   RasterWorkers::Instance().SetThreadCount(0);

@@ -169,6 +169,7 @@ ShaderPass DrawPass(VertexFunction vertex, PixelFunction pixel, int varyings) {
   p.varyingCount = varyings;
   p.keepsAllPixels = pixel != &CutoutPixel;
   p.readsPosition = false;
+  p.dependsOnlyOnInputs = true;
   return p;
 }
 

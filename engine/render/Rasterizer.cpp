@@ -23,7 +23,8 @@ constexpr int kSub = 1 << Rasterizer::kSubpixelBits;
 constexpr int kHalfSub = kSub / 2;
 
 struct Tri {
-  int32_t minX, minY, maxX, maxY;  // covered pixel box, inside the viewport
+  int32_t minX, minY, maxX, maxY;  // covered pixel box, inside the viewport and scissors
+  int32_t refX, refY;              // the pixel the planes are referenced at (before scissors)
   int64_t A[3], B[3], C[3];        // edge e: A·X + B·Y + C >= 0 inside (sub-pixel units)
   uint32_t draw;
   uint32_t plane;  // first float of its planes in the chunk: (ref, d/dx, d/dy) per value
@@ -401,6 +402,12 @@ void Rasterizer::Begin(const RasterTarget& target, bool clearColor, const Color&
     m.target.y1 = std::clamp(m.target.y1, m.target.y0, m.target.color->height());
     const size_t pixels = size_t(m.target.color->width()) * size_t(m.target.color->height());
     if (m.target.depth && m.target.depth->size() != pixels) m.target.depth = nullptr;
+    if (m.target.scissor) {
+      m.target.scissorX0 = std::clamp(m.target.scissorX0, m.target.x0, m.target.x1);
+      m.target.scissorX1 = std::clamp(m.target.scissorX1, m.target.scissorX0, m.target.x1);
+      m.target.scissorY0 = std::clamp(m.target.scissorY0, m.target.y0, m.target.y1);
+      m.target.scissorY1 = std::clamp(m.target.scissorY1, m.target.scissorY0, m.target.y1);
+    }
   }
   m.clearColor = clearColor;
   m.clearDepth = clearDepth;
@@ -490,6 +497,16 @@ void Rasterizer::Impl::SetUpTriangle(const VertexOutput* a, const VertexOutput* 
     t.minY = int32_t(std::max<int64_t>(FloorDiv(rect[1] - kHalfSub, kSub) + 1, tg.y0));
     t.maxY = int32_t(std::min<int64_t>(FloorDiv(rect[3] - kHalfSub, kSub), tg.y1 - 1));
   }
+  // Scissors only trim the box: the planes keep their reference, so a pixel gets the same
+  // values however the draw is cut.
+  t.refX = t.minX;
+  t.refY = t.minY;
+  if (tg.scissor) {
+    t.minX = std::max(t.minX, int32_t(tg.scissorX0));
+    t.maxX = std::min(t.maxX, int32_t(tg.scissorX1 - 1));
+    t.minY = std::max(t.minY, int32_t(tg.scissorY0));
+    t.maxY = std::min(t.maxY, int32_t(tg.scissorY1 - 1));
+  }
   if (d.scissor) {
     t.minX = std::max(t.minX, int32_t(d.scissorX0));
     t.maxX = std::min(t.maxX, int32_t(d.scissorX1 - 1));
@@ -513,7 +530,7 @@ void Rasterizer::Impl::SetUpTriangle(const VertexOutput* a, const VertexOutput* 
   const int nv = d.pass->varyingCount;
   const double areaPx = double(area) / double(kSub * kSub);
   const double dx1 = sx[1] - sx[0], dy1 = sy[1] - sy[0], dx2 = sx[2] - sx[0], dy2 = sy[2] - sy[0];
-  const double cx = double(t.minX) + 0.5 - sx[0], cy = double(t.minY) + 0.5 - sy[0];
+  const double cx = double(t.refX) + 0.5 - sx[0], cy = double(t.refY) + 0.5 - sy[0];
   const double invArea = 1.0 / areaPx;
   chunk.planes.resize(chunk.planes.size() + size_t(3 * (2 + nv)));
   float* out = chunk.planes.data() + t.plane;
@@ -645,6 +662,16 @@ void Rasterizer::Impl::SetUpChunk(Chunk& chunk) {
   chunk.planes.clear();
   chunk.pairTile.clear();
   chunk.pairTri.clear();
+  // Room for what a chunk usually needs (clipping splits a few triangles, most cover one
+  // to four tiles), so that a moving scene does not grow these frame after frame.
+  const size_t expected = size_t(chunk.triCount) * 2;
+  if (chunk.tris.capacity() < expected) {
+    chunk.tris.reserve(expected);
+    chunk.planes.reserve(expected * size_t(3 * (2 + kMaxVaryings)));
+    chunk.pairTile.reserve(expected * 4);
+    chunk.pairTri.reserve(expected * 4);
+    chunk.tileTris.reserve(expected * 4);
+  }
   chunk.mergedQuads = 0;
   const DrawItem& d = draws[size_t(chunk.draw)];
   const VertexOutput* verts = transformed[size_t(chunk.draw)].data();
@@ -806,16 +833,16 @@ void Rasterizer::Impl::FillTriangle(const Tri& t, const float* pl, int tx0, int 
     if (!RowSpan(t, py, x0, x1, first, last)) continue;
     const int count = last - first + 1;
     const int at = b.count;
-    const float fy = float(py - t.minY);
+    const float fy = float(py - t.refY);
     if (testDepth || writeDepth) {
       const int kept = DepthSpan(testDepth ? pass.depthTest : CompareFunction::Always, pl[0] + pl[2] * fy, pl[1],
-                                 float(first - t.minX), depth + size_t(py) * size_t(width) + size_t(first), nullptr,
+                                 float(first - t.refX), depth + size_t(py) * size_t(width) + size_t(first), nullptr,
                                  nullptr, 0, b.keep + at, b.z + at, count);
       if (kept == 0) continue;
     } else {
       std::memset(b.keep + at, 1, size_t(RoundUpToLanes(count)));
     }
-    RunOffsets(b.fx + at, b.fy + at, float(first - t.minX), fy, RoundUpToLanes(count));
+    RunOffsets(b.fx + at, b.fy + at, float(first - t.refX), fy, RoundUpToLanes(count));
     if (rgba8)
       std::memcpy(b.color + at, color.rgba8() + size_t(py) * size_t(width) + size_t(first),
                   sizeof(uint32_t) * size_t(count));
@@ -857,8 +884,8 @@ void Rasterizer::Impl::DeferTriangle(const Tri& t, const float* pl, int tx0, int
       std::fill_n(owner, count, id);
     } else {
       float* drow = depth + size_t(py) * size_t(width) + size_t(first);
-      if (DepthSpan(testDepth ? pass.depthTest : CompareFunction::Always, pl[0] + pl[2] * float(py - t.minY), pl[1],
-                    float(first - t.minX), drow, writeDepth ? drow : nullptr, owner, id, nullptr, nullptr, count) == 0)
+      if (DepthSpan(testDepth ? pass.depthTest : CompareFunction::Always, pl[0] + pl[2] * float(py - t.refY), pl[1],
+                    float(first - t.refX), drow, writeDepth ? drow : nullptr, owner, id, nullptr, nullptr, count) == 0)
         continue;
     }
     s.rows.push_back({int16_t(py - ty0), int16_t(first - tx0), int16_t(last - tx0)});
@@ -886,7 +913,7 @@ void Rasterizer::Impl::ShadePending(int tx0, int ty0, TileScratch& s) {
         const int x = row.first + start;
         if (b.count + count > Batch::kCapacity) ShadeBatch(t, pending.planes, b, false, false);
         const int at = b.count;
-        RunOffsets(b.fx + at, b.fy + at, float(tx0 + x - t.minX), float(py - t.minY), RoundUpToLanes(count));
+        RunOffsets(b.fx + at, b.fy + at, float(tx0 + x - t.refX), float(py - t.refY), RoundUpToLanes(count));
         std::memset(b.keep + at, 1, size_t(RoundUpToLanes(count)));
         b.runs[b.runCount++] = {py, tx0 + x, count, at};
         b.count += count;
@@ -910,18 +937,24 @@ void Rasterizer::Impl::FillTile(int tile, int slot) {
   const int x1 = std::min(x0 + kTile, target.x1), y1 = std::min(y0 + kTile, target.y1);
   PixelBuffer& color = *target.color;
   const int width = color.width();
+  // Clears stay inside the target's scissor; triangles were trimmed to it in set-up.
+  const int cx0 = target.scissor ? std::max(x0, target.scissorX0) : x0;
+  const int cx1 = target.scissor ? std::min(x1, target.scissorX1) : x1;
+  const int cy0 = target.scissor ? std::max(y0, target.scissorY0) : y0;
+  const int cy1 = target.scissor ? std::min(y1, target.scissorY1) : y1;
+  if (cx0 >= cx1 || cy0 >= cy1) return;
   if (clearColor) {
     if (color.isRGBA8()) {
       const uint32_t v = PackRGBA8(clearValue);
-      for (int y = y0; y < y1; ++y) std::fill_n(color.rgba8() + size_t(y) * size_t(width) + size_t(x0), x1 - x0, v);
+      for (int y = cy0; y < cy1; ++y) std::fill_n(color.rgba8() + size_t(y) * size_t(width) + size_t(cx0), cx1 - cx0, v);
     } else {
-      for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) color.Write(size_t(y) * size_t(width) + size_t(x), clearValue);
+      for (int y = cy0; y < cy1; ++y)
+        for (int x = cx0; x < cx1; ++x) color.Write(size_t(y) * size_t(width) + size_t(x), clearValue);
     }
   }
   if (clearDepth && target.depth) {
     float* depth = target.depth->data();
-    for (int y = y0; y < y1; ++y) std::fill_n(depth + size_t(y) * size_t(width) + size_t(x0), x1 - x0, 1.0f);
+    for (int y = cy0; y < cy1; ++y) std::fill_n(depth + size_t(y) * size_t(width) + size_t(cx0), cx1 - cx0, 1.0f);
   }
   // Opaque triangles whose pixel functions keep every pixel are shaded once the tile's
   // depth is known, only where they stay visible; anything else shades the waiting ones
@@ -986,7 +1019,11 @@ void Rasterizer::Flush() {
 
   // Tiles.
   if (m.scratch.size() < size_t(workers.threadCount())) m.scratch.resize(size_t(workers.threadCount()));
-  for (Impl::TileScratch& s : m.scratch) s.owner.resize(size_t(kTile) * Impl::kOwnerStride);
+  for (Impl::TileScratch& s : m.scratch) {
+    s.owner.resize(size_t(kTile) * Impl::kOwnerStride);
+    s.pending.reserve(1024);
+    s.rows.reserve(8192);
+  }
   const int tiles = m.tilesX * m.tilesY;
   m.tileCost.assign(size_t(tiles), 0);
   for (int c = 0; c < m.chunkCount; ++c) {

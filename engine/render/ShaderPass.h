@@ -145,6 +145,10 @@ struct ShaderPass {
   // Whether the pixel function reads the span's x and y. When it does not, one span may
   // hold the pixels of several rows of a triangle (x and y then name the first one).
   bool readsPosition = true;
+  // Set when a draw's pixels depend only on its constants, geometry and the contents of
+  // the constants' textures (nothing read at drawing time from elsewhere): an unchanged
+  // draw of such a pass need not be drawn again over an unchanged picture.
+  bool dependsOnlyOnInputs = false;
 
   bool drawable() const { return vertex != nullptr && pixel != nullptr; }
 

@@ -19,6 +19,7 @@ TextureSampler TextureSampler::For(const Texture* texture, const Vector4& scaleO
   if (!texture || !texture->alive()) return s;
   const PixelBuffer& p = texture->pixels();
   if (p.empty()) return s;
+  s.texture = texture;
   s.pixels = &p;
   s.width = p.width();
   s.height = p.height();

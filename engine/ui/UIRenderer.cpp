@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -87,6 +86,7 @@ ShaderPass UIPass(bool blend) {
   p.depthWrite = false;
   p.keepsAllPixels = true;
   p.readsPosition = false;
+  p.dependsOnlyOnInputs = true;
   return p;
 }
 
@@ -127,7 +127,11 @@ struct Batch {
 struct UIRenderState {
   int drawerId = 0;
   std::shared_ptr<Material> material;
-  std::vector<std::unique_ptr<Batch>> batches;  // reused from frame to frame
+  // Reused from frame to frame.
+  std::vector<std::unique_ptr<Batch>> batches;
+  UIDrawList drawList;
+  std::vector<const VertexHelper*> meshes;
+  std::vector<std::pair<const Font*, int>> generations;
 };
 
 // Screen pixels per local unit of a transform, for rasterising text at its drawn size.
@@ -158,20 +162,23 @@ void UIRenderer::DrawFor(const Camera* camera, DrawList& list) {
     state.material->SetName("UI Default");
   }
   Canvas::ForceUpdateCanvases();
-  const UIDrawList drawList = UIDrawList::Build();
-  const auto& entries = drawList.entries();
+  UIDrawList::Build(state.drawList);
+  const auto& entries = state.drawList.entries();
 
   // Meshes first: text may rebuild its font atlas while later texts take glyphs, and
   // then the earlier texts are built again against the new atlas.
-  std::vector<const VertexHelper*> meshes(entries.size(), nullptr);
+  std::vector<const VertexHelper*>& meshes = state.meshes;
+  meshes.assign(entries.size(), nullptr);
   for (int attempt = 0; attempt < 2; ++attempt) {
-    std::set<const Font*> fonts;
-    std::vector<std::pair<const Font*, int>> generations;
+    // The fonts met, each once, with the atlas generation it had.
+    std::vector<std::pair<const Font*, int>>& generations = state.generations;
+    generations.clear();
     for (size_t i = 0; i < entries.size(); ++i) {
       const UIDrawList::Entry& e = entries[i];
       if (!e.visible || e.alpha <= 0 || e.camera != camera) continue;
       if (e.graphic->GetType().IsA(Text::StaticType()))
-        if (const Font* f = static_cast<const Text*>(e.graphic)->font(); f && fonts.insert(f).second)
+        if (const Font* f = static_cast<const Text*>(e.graphic)->font();
+            f && std::none_of(generations.begin(), generations.end(), [f](const auto& g) { return g.first == f; }))
           generations.emplace_back(f, f->atlasGeneration());
       meshes[i] = &e.graphic->GetMesh(PixelScale(e.localToWorld));
     }
