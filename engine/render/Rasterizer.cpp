@@ -1014,8 +1014,10 @@ void Rasterizer::Flush() {
     }
   }
   workers.ParallelFor(m.chunkCount, [&](int i, int) { m.SetUpChunk(m.chunks[size_t(i)]); });
-  for (int i = 0; i < m.chunkCount; ++i)
+  for (int i = 0; i < m.chunkCount; ++i) {
     stats_.trianglesSetUp += int(m.chunks[size_t(i)].tris.size()) + m.chunks[size_t(i)].mergedQuads;
+    stats_.rectangles += m.chunks[size_t(i)].mergedQuads;
+  }
 
   // Tiles.
   if (m.scratch.size() < size_t(workers.threadCount())) m.scratch.resize(size_t(workers.threadCount()));

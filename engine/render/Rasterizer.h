@@ -67,6 +67,7 @@ class Rasterizer {
     int draws = 0;
     int trianglesIn = 0;
     int trianglesSetUp = 0;  // after clipping and culling
+    int rectangles = 0;      // pairs of them filled as one screen-aligned rectangle
   };
   const Stats& stats() const { return stats_; }
 
