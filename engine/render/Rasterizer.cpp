@@ -30,6 +30,35 @@ struct Tri {
   uint32_t plane;  // first float of its planes in the chunk: (ref, d/dx, d/dy) per value
   bool rect;       // an axis-aligned rectangle: the box is exactly what it covers
   bool affine;     // 1/w is the same over the whole triangle
+  float zMin, zMax;  // bounds of its depth, a little wider than any pixel's value
+};
+
+// How far a pixel's interpolated depth may stray from the range of its corners.
+constexpr float kDepthSlack = 1e-5f;
+
+// What a tile's depth buffer holds at most and at least, kept while it is drawn, so that
+// triangles wholly in front skip the per-pixel test and triangles wholly behind are
+// skipped.
+struct TileDepth {
+  float min = 1.0f, max = 1.0f;
+  bool known = false;
+  // Whether every pixel of a triangle spanning [zMin, zMax] passes, or none does.
+  bool AllPass(CompareFunction f, const Tri& t) const {
+    if (!known) return false;
+    if (f == CompareFunction::LessEqual) return t.zMax <= min;
+    if (f == CompareFunction::Less) return t.zMax < min;
+    return false;
+  }
+  bool NonePass(CompareFunction f, const Tri& t) const {
+    if (!known) return false;
+    if (f == CompareFunction::LessEqual) return t.zMin > max;
+    if (f == CompareFunction::Less) return t.zMin >= max;
+    return false;
+  }
+  void Wrote(const Tri& t) {
+    min = std::min(min, t.zMin);
+    max = std::max(max, t.zMax);
+  }
 };
 
 struct Chunk {
@@ -379,9 +408,10 @@ struct Rasterizer::Impl {
   void FillTile(int tile, int slot);
   // The covered pixels of row py within [x0, x1]; false when there are none.
   static bool RowSpan(const Tri& t, int py, int x0, int x1, int& first, int& last);
-  void FillTriangle(const Tri& t, const float* planes, int tx0, int ty0, int tx1, int ty1);
+  void FillTriangle(const Tri& t, const float* planes, int tx0, int ty0, int tx1, int ty1, TileDepth& tileDepth);
   // Depth only; the pixels that pass are marked in the owner buffer for ShadePending.
-  void DeferTriangle(const Tri& t, const float* planes, int tx0, int ty0, int tx1, int ty1, TileScratch& s);
+  void DeferTriangle(const Tri& t, const float* planes, int tx0, int ty0, int tx1, int ty1, TileScratch& s,
+                     TileDepth& tileDepth);
   void ShadePending(int tx0, int ty0, TileScratch& s);
   // Interpolates the batch, runs the pixel function and writes the kept pixels (and
   // their depth with `writeDepth`).
@@ -544,6 +574,17 @@ void Rasterizer::Impl::SetUpTriangle(const VertexOutput* a, const VertexOutput* 
   plane(z[0], z[1], z[2]);
   plane(iw[0], iw[1], iw[2]);
   t.affine = chunk.planes[t.plane + 4] == 0.0f && chunk.planes[t.plane + 5] == 0.0f;
+  {
+    // A rectangle's fourth corner lies on the same plane: z0 + z1 - z2 for some order.
+    double lo = std::min({z[0], z[1], z[2]}), hi = std::max({z[0], z[1], z[2]});
+    if (rect)
+      for (double c : {z[0] + z[1] - z[2], z[0] + z[2] - z[1], z[1] + z[2] - z[0]}) {
+        lo = std::min(lo, c);
+        hi = std::max(hi, c);
+      }
+    t.zMin = float(lo) - kDepthSlack;
+    t.zMax = float(hi) + kDepthSlack;
+  }
   for (int k = 0; k < nv; ++k)
     plane(v[0]->varyings[k] * iw[0], v[1]->varyings[k] * iw[1], v[2]->varyings[k] * iw[2]);
   const uint32_t index = uint32_t(chunk.tris.size());
@@ -811,13 +852,17 @@ void Rasterizer::Impl::ShadeBatch(const Tri& t, const float* pl, Batch& b, bool 
   b.runCount = 0;
 }
 
-void Rasterizer::Impl::FillTriangle(const Tri& t, const float* pl, int tx0, int ty0, int tx1, int ty1) {
+void Rasterizer::Impl::FillTriangle(const Tri& t, const float* pl, int tx0, int ty0, int tx1, int ty1,
+                                    TileDepth& tileDepth) {
   const ShaderPass& pass = *draws[t.draw].pass;
   PixelBuffer& color = *target.color;
   float* depth = target.depth ? target.depth->data() : nullptr;
   const int width = color.width();
-  const bool testDepth = depth && pass.depthTest != CompareFunction::Always;
+  bool testDepth = depth && pass.depthTest != CompareFunction::Always;
   const bool writeDepth = depth && pass.depthWrite;
+  if (testDepth && tileDepth.NonePass(pass.depthTest, t)) return;
+  if (testDepth && tileDepth.AllPass(pass.depthTest, t)) testDepth = false;
+  if (writeDepth) tileDepth.Wrote(t);
   const bool rgba8 = color.isRGBA8();
   // A pass that reads the pixel position gets each row as its own span.
   const int rowsPerBatch = pass.readsPosition ? 1 : Batch::kCapacity / kTile;
@@ -862,12 +907,15 @@ bool Rasterizer::Impl::Deferrable(const Tri& t) const {
 }
 
 void Rasterizer::Impl::DeferTriangle(const Tri& t, const float* pl, int tx0, int ty0, int tx1, int ty1,
-                                     TileScratch& s) {
+                                     TileScratch& s, TileDepth& tileDepth) {
   const ShaderPass& pass = *draws[t.draw].pass;
   float* depth = target.depth ? target.depth->data() : nullptr;
   const int width = target.color->width();
-  const bool testDepth = depth && pass.depthTest != CompareFunction::Always;
+  bool testDepth = depth && pass.depthTest != CompareFunction::Always;
   const bool writeDepth = depth && pass.depthWrite;
+  if (testDepth && tileDepth.NonePass(pass.depthTest, t)) return;
+  if (testDepth && tileDepth.AllPass(pass.depthTest, t)) testDepth = false;
+  if (writeDepth) tileDepth.Wrote(t);
 
   const int x0 = std::max(t.minX, tx0), x1 = std::min(t.maxX, tx1 - 1);
   const int y0 = std::max(t.minY, ty0), y1 = std::min(t.maxY, ty1 - 1);
@@ -952,9 +1000,24 @@ void Rasterizer::Impl::FillTile(int tile, int slot) {
         for (int x = cx0; x < cx1; ++x) color.Write(size_t(y) * size_t(width) + size_t(x), clearValue);
     }
   }
-  if (clearDepth && target.depth) {
+  TileDepth tileDepth;
+  if (target.depth) {
     float* depth = target.depth->data();
-    for (int y = cy0; y < cy1; ++y) std::fill_n(depth + size_t(y) * size_t(width) + size_t(cx0), cx1 - cx0, 1.0f);
+    if (clearDepth) {
+      for (int y = cy0; y < cy1; ++y) std::fill_n(depth + size_t(y) * size_t(width) + size_t(cx0), cx1 - cx0, 1.0f);
+      tileDepth.known = true;
+    } else {
+      // The tile's range as it stands; NaN leaves it unknown.
+      float lo = INFINITY, hi = -INFINITY;
+      bool finite = true;
+      for (int y = cy0; y < cy1; ++y)
+        for (const float* d = depth + size_t(y) * size_t(width) + size_t(cx0), *e = d + (cx1 - cx0); d < e; ++d) {
+          lo = std::min(lo, *d);
+          hi = std::max(hi, *d);
+          finite = finite && !std::isnan(*d);
+        }
+      tileDepth = {lo, hi, finite};
+    }
   }
   // Opaque triangles whose pixel functions keep every pixel are shaded once the tile's
   // depth is known, only where they stay visible; anything else shades the waiting ones
@@ -965,11 +1028,11 @@ void Rasterizer::Impl::FillTile(int tile, int slot) {
     for (uint32_t k = chunk.tileStart[size_t(tile)]; k < chunk.tileStart[size_t(tile) + 1]; ++k) {
       const Tri& t = chunk.tris[chunk.tileTris[k]];
       if (Deferrable(t)) {
-        DeferTriangle(t, chunk.planes.data() + t.plane, x0, y0, x1, y1, s);
+        DeferTriangle(t, chunk.planes.data() + t.plane, x0, y0, x1, y1, s, tileDepth);
         continue;
       }
       ShadePending(x0, y0, s);
-      FillTriangle(t, chunk.planes.data() + t.plane, x0, y0, x1, y1);
+      FillTriangle(t, chunk.planes.data() + t.plane, x0, y0, x1, y1, tileDepth);
     }
   }
   ShadePending(x0, y0, s);

@@ -182,6 +182,14 @@ TOYS_AVX2 inline __m256 Lerp8(__m256 x, __m256 y, __m256 t) {
   return _mm256_add_ps(x, _mm256_mul_ps(_mm256_sub_ps(y, x), t));
 }
 
+// Eight texels by index, with plain loads.
+TOYS_AVX2 inline __m256i Fetch8(const uint32_t* base, __m256i index) {
+  alignas(32) int32_t at[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+  return _mm256_setr_epi32(int(base[at[0]]), int(base[at[1]]), int(base[at[2]]), int(base[at[3]]), int(base[at[4]]),
+                           int(base[at[5]]), int(base[at[6]]), int(base[at[7]]));
+}
+
 // Texels index and index + 1 for eight indices: left ones in `left`, right ones in `right`.
 TOYS_AVX2 inline void PairGather(const uint32_t* base, __m256i index, __m256i& left, __m256i& right) {
   // Plain 64-bit loads: cheaper than gather instructions on the machines we measured.
@@ -217,7 +225,6 @@ TOYS_AVX2 int BilinearAvx2(const TextureSampler& t, const float* u, const float*
   const __m256 k = _mm256_set1_ps(1.0f / 255.0f);
   const __m256 limit = _mm256_set1_ps(1.0e9f);
   const __m128i shift = _mm_cvtsi32_si128(WidthShift(t.width));
-  const int* px = reinterpret_cast<const int*>(t.rgba8);
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     __m256 fx = _mm256_add_ps(_mm256_mul_ps(_mm256_loadu_ps(u + i), sx), ox);
@@ -252,10 +259,10 @@ TOYS_AVX2 int BilinearAvx2(const TextureSampler& t, const float* u, const float*
     const __m256i apart = _mm256_cmpeq_epi32(_mm256_sub_epi32(i10, i00), one);
     if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(apart, _mm256_cmpeq_epi32(_mm256_sub_epi32(i11, i01),
                                                                                             one)))) != 0xFF) {
-      p00 = _mm256_i32gather_epi32(px, i00, 4);
-      p10 = _mm256_i32gather_epi32(px, i10, 4);
-      p01 = _mm256_i32gather_epi32(px, i01, 4);
-      p11 = _mm256_i32gather_epi32(px, i11, 4);
+      p00 = Fetch8(t.rgba8, i00);
+      p10 = Fetch8(t.rgba8, i10);
+      p01 = Fetch8(t.rgba8, i01);
+      p11 = Fetch8(t.rgba8, i11);
     } else {
       PairGather(t.rgba8, i00, p00, p10);
       PairGather(t.rgba8, i01, p01, p11);
