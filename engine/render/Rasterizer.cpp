@@ -244,9 +244,15 @@ TOYS_SPAN_CLONES int DepthSpan(CompareFunction f, float zrow, float dz, float fx
     passed -= pass;
     if (z) Store(z + i, zi);
     if (keep) Store(keep + i, MaskBytes(pass));
+    // Where every live lane passes, nothing old needs keeping.
+    const bool all = f == CompareFunction::Always;
     if (depthOut) {
-      const F8 old = simple && f != CompareFunction::Always && depthOut == depth ? stored : LoadPartial<F8>(depthOut + i, lanes);
-      StorePartial(depthOut + i, Select(pass, zi, old), lanes);
+      if (all) {
+        StorePartial(depthOut + i, zi, lanes);
+      } else {
+        const F8 old = simple && depthOut == depth ? stored : LoadPartial<F8>(depthOut + i, lanes);
+        StorePartial(depthOut + i, Select(pass, zi, old), lanes);
+      }
     }
     if (owner) Store(owner + i, Select(pass, ids, Load<U8>(owner + i)));
   }
