@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/render/RasterWorkers.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -115,19 +116,27 @@ void BM_LayoutFullScreenPage(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutFullScreenPage)->Unit(benchmark::kMicrosecond);
 
-// The whole page drawn every frame (the overlay's memory of the last frame is dropped).
-void BM_LayoutAndDrawFullScreenPage(benchmark::State& state) {
-  UIScene scene;
-  BuildPage(scene);
-  eng::RenderSystem::RenderScreen();
-  const uint64_t start = bench::AllocationCount();
-  for (auto _ : state) {
-    eng::RenderSystem::InvalidateOverlay();
+// The whole page drawn every frame (the overlay's memory of the last frame is dropped),
+// on all cores and on one.
+void DrawWholePage(benchmark::State& state, int threads) {
+  eng::RasterWorkers::Instance().SetThreadCount(threads);
+  {
+    UIScene scene;
+    BuildPage(scene);
     eng::RenderSystem::RenderScreen();
+    const uint64_t start = bench::AllocationCount();
+    for (auto _ : state) {
+      eng::RenderSystem::InvalidateOverlay();
+      eng::RenderSystem::RenderScreen();
+    }
+    bench::ReportAllocations(state, start);
   }
-  bench::ReportAllocations(state, start);
+  eng::RasterWorkers::Instance().SetThreadCount(0);
 }
-BENCHMARK(BM_LayoutAndDrawFullScreenPage)->Unit(benchmark::kMillisecond);
+void BM_LayoutAndDrawFullScreenPage(benchmark::State& state) { DrawWholePage(state, 0); }
+void BM_LayoutAndDrawFullScreenPageOneCore(benchmark::State& state) { DrawWholePage(state, 1); }
+BENCHMARK(BM_LayoutAndDrawFullScreenPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LayoutAndDrawFullScreenPageOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same page when nothing on it changes: laid out, compared, not drawn again.
 void BM_LayoutAndDrawUnchangedPage(benchmark::State& state) {

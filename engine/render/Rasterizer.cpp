@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kChunkTriangles = 256;
 constexpr int kVertexBatch = 512;
+constexpr int kInlineVertices = 4096;   // fewer are transformed on the calling thread
+constexpr int kInlineTriangles = 2048;  // fewer are set up on the calling thread
 constexpr float kGuardBand = 8.0f;  // the sides clip this many viewport half-sizes out
 constexpr float kMinW = 1e-6f;
 constexpr int kTile = Rasterizer::kTileSize;
@@ -31,6 +33,7 @@ struct Tri {
   bool rect;       // an axis-aligned rectangle: the box is exactly what it covers
   bool affine;     // 1/w is the same over the whole triangle
   float zMin, zMax;  // bounds of its depth, a little wider than any pixel's value
+  bool flat;         // affine, and every varying the same over the whole triangle
 };
 
 // How far a pixel's interpolated depth may stray from the range of its corners.
@@ -580,6 +583,7 @@ void Rasterizer::Impl::SetUpTriangle(const VertexOutput* a, const VertexOutput* 
   plane(z[0], z[1], z[2]);
   plane(iw[0], iw[1], iw[2]);
   t.affine = chunk.planes[t.plane + 4] == 0.0f && chunk.planes[t.plane + 5] == 0.0f;
+
   {
     // A rectangle's fourth corner lies on the same plane: z0 + z1 - z2 for some order.
     double lo = std::min({z[0], z[1], z[2]}), hi = std::max({z[0], z[1], z[2]});
@@ -593,6 +597,9 @@ void Rasterizer::Impl::SetUpTriangle(const VertexOutput* a, const VertexOutput* 
   }
   for (int k = 0; k < nv; ++k)
     plane(v[0]->varyings[k] * iw[0], v[1]->varyings[k] * iw[1], v[2]->varyings[k] * iw[2]);
+  t.flat = t.affine;
+  for (int k = 0; k < nv && t.flat; ++k)
+    t.flat = chunk.planes[t.plane + 7 + size_t(k) * 3] == 0.0f && chunk.planes[t.plane + 8 + size_t(k) * 3] == 0.0f;
   const uint32_t index = uint32_t(chunk.tris.size());
   chunk.tris.push_back(t);
   const int tx0 = (t.minX - tg.x0) / kTile, tx1 = (t.maxX - tg.x0) / kTile;
@@ -799,24 +806,34 @@ void Rasterizer::Impl::ShadeBatch(const Tri& t, const float* pl, Batch& b, bool 
   alignas(32) float var[kMaxVaryings][Batch::kCapacity + kLanes];
   alignas(32) float r[Batch::kCapacity + kLanes], g[Batch::kCapacity + kLanes], bl[Batch::kCapacity + kLanes],
       a[Batch::kCapacity + kLanes], ws[Batch::kCapacity + kLanes];
+  // Every pixel of a flat triangle gets the same inputs; a pass whose pixels depend only on
+  // their own inputs then gives them all the colour of the first one.
+  const bool flat = t.flat && pass.keepsAllPixels && !pass.readsPosition;
+  const int work = flat ? kLanes : padded;
   // 1/w and the perspective-correct varyings.
-  if (t.affine) std::fill_n(ws, padded, 1.0f / (pl[3] + pl[5] * b.fy[0]));
-  else Reciprocals(ws, pl + 3, b.fx, b.fy, padded);
+  if (t.affine) std::fill_n(ws, work, 1.0f / (pl[3] + pl[5] * b.fy[0]));
+  else Reciprocals(ws, pl + 3, b.fx, b.fy, work);
   PixelSpan span;
   for (int k = 0; k < nv; ++k) {
-    PlaneTimes(var[k], pl + 6 + k * 3, b.fx, b.fy, ws, padded);
+    PlaneTimes(var[k], pl + 6 + k * 3, b.fx, b.fy, ws, work);
     span.varyings[k] = var[k];
   }
   span.x = b.runs[0].x;
   span.y = b.runs[0].y;
-  span.count = n;
-  span.paddedCount = padded;
+  span.count = flat ? 1 : n;
+  span.paddedCount = work;
   span.r = r;
   span.g = g;
   span.b = bl;
   span.a = a;
   span.keep = b.keep;
   pass.pixel(d.constants, span);
+  if (flat) {
+    std::fill_n(r + 1, padded - 1, r[0]);
+    std::fill_n(g + 1, padded - 1, g[0]);
+    std::fill_n(bl + 1, padded - 1, bl[0]);
+    std::fill_n(a + 1, padded - 1, a[0]);
+  }
 
   if (color.isRGBA8()) {
     if (!pass.blend.enabled) {
@@ -1065,9 +1082,16 @@ void Rasterizer::Flush() {
     for (int b = 0; b < m.draws[i].vertexCount; b += kVertexBatch)
       batches.push_back({int(i), b, std::min(b + kVertexBatch, m.draws[i].vertexCount)});
   }
-  workers.ParallelFor(int(batches.size()), [&](int i, int) {
+  // Small batches of work run on this thread: waking the workers costs more than they save.
+  int vertices = 0;
+  for (const Impl::Range& r : batches) vertices += r.end - r.begin;
+  auto transform = [&](int i, int) {
     m.TransformVertices(batches[size_t(i)].draw, batches[size_t(i)].begin, batches[size_t(i)].end);
-  });
+  };
+  if (vertices < kInlineVertices)
+    for (int i = 0; i < int(batches.size()); ++i) transform(i, 0);
+  else
+    workers.ParallelFor(int(batches.size()), transform);
 
   // Triangles, in chunks that keep the submission order.
   m.chunkCount = 0;
@@ -1082,7 +1106,10 @@ void Rasterizer::Flush() {
       c.triCount = std::min(kChunkTriangles, tris - t);
     }
   }
-  workers.ParallelFor(m.chunkCount, [&](int i, int) { m.SetUpChunk(m.chunks[size_t(i)]); });
+  if (stats_.trianglesIn < kInlineTriangles)
+    for (int i = 0; i < m.chunkCount; ++i) m.SetUpChunk(m.chunks[size_t(i)]);
+  else
+    workers.ParallelFor(m.chunkCount, [&](int i, int) { m.SetUpChunk(m.chunks[size_t(i)]); });
   for (int i = 0; i < m.chunkCount; ++i) {
     stats_.trianglesSetUp += int(m.chunks[size_t(i)].tris.size()) + m.chunks[size_t(i)].mergedQuads;
     stats_.rectangles += m.chunks[size_t(i)].mergedQuads;

@@ -199,9 +199,15 @@ void UIRenderer::DrawFor(const Camera* camera, DrawList& list) {
     b.uv.resize(vertices.size());
     b.colors.resize(vertices.size());
     bool opaqueVertices = true;
+    const Texture* texture = e.graphic->mainTexture();
+    const Material* own = e.graphic->material();
+    const bool custom = own && own->shader();
+    // Without a texture the UI pass never reads uv: zeros let a flat-coloured quad fill as
+    // one colour.
+    const bool uvUnused = !custom && !texture;
     for (size_t k = 0; k < vertices.size(); ++k) {
       b.positions[k] = vertices[k].position;
-      b.uv[k] = vertices[k].uv0;
+      b.uv[k] = uvUnused ? Vector2() : vertices[k].uv0;
       b.colors[k] = vertices[k].color;
       opaqueVertices = opaqueVertices && vertices[k].color.a == 255;
     }
@@ -217,9 +223,6 @@ void UIRenderer::DrawFor(const Camera* camera, DrawList& list) {
 
     Color tint = e.graphic->canvasColor();
     tint.a *= e.alpha;
-    const Texture* texture = e.graphic->mainTexture();
-    const Material* own = e.graphic->material();
-    const bool custom = own && own->shader();
     const bool opaque = !custom && !texture && opaqueVertices && tint.a >= 1.0f;
     if (!custom && e.clipped) SetScissor(item, e.clip);
     // Every graphic gets its own place in the order: the drawing order of the canvases.
