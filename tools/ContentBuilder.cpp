@@ -16,6 +16,8 @@
 #include "engine/content/Hash128.h"
 #include "engine/content/PlayerSettings.h"
 #include "engine/content/NameMatch.h"
+#include "engine/object/TypeRegistry.h"
+#include "engine/scene/Component.h"
 #include "tools/ConfigDatabaseBuilder.h"
 #include "content/update/Md5.h"
 
@@ -108,6 +110,39 @@ std::string CheckShader(const std::string& text) {
   return {};
 }
 
+// The game reads a component field it does not know as a warning and goes on without it,
+// so a misspelt field would silently keep its default: the build refuses it. Types this
+// program does not know (a test's components) are left to whoever registers them.
+std::string CheckObjectTree(const json& node, const std::string& path, int depth = 0) {
+  if (depth > 64) return "nests objects deeper than 64 levels";
+  if (!node.is_object()) return "has an object that is not a JSON object" + (path.empty() ? "" : " at " + path);
+  const std::string where = node.contains("name") && node["name"].is_string()
+                                ? (path.empty() ? "" : path + "/") + node["name"].get<std::string>()
+                                : path;
+  if (auto it = node.find("components"); it != node.end()) {
+    if (!it->is_array()) return "has \"components\" that are not a list at " + where;
+    for (const json& component : *it) {
+      auto type = component.is_object() ? component.find("$type") : component.end();
+      if (!component.is_object() || type == component.end() || !type->is_string())
+        return "has a component without a \"$type\" at " + where;
+      const eng::TypeInfo* info = eng::TypeRegistry::Instance().Find(type->get<std::string>());
+      if (!info) continue;
+      if (!info->IsA(eng::Component::StaticType()))
+        return "has a component of type " + info->name() + ", which is no component, at " + where;
+      for (const auto& [key, value] : component.items()) {
+        if (key.empty() || key[0] == '$' || key == "enabled") continue;
+        if (!info->FindField(key)) return "has a " + info->name() + " with no field " + key + " at " + where;
+      }
+    }
+  }
+  if (auto it = node.find("children"); it != node.end()) {
+    if (!it->is_array()) return "has \"children\" that are not a list at " + where;
+    for (const json& child : *it)
+      if (std::string why = CheckObjectTree(child, where, depth + 1); !why.empty()) return why;
+  }
+  return {};
+}
+
 // Sounds and meshes go through the game's own loaders, so the build refuses what the game
 // could not read.
 std::string CheckWithLoader(eng::AssetKind kind, const std::vector<uint8_t>& data) {
@@ -135,6 +170,12 @@ std::string CheckContent(eng::AssetKind kind, const std::vector<uint8_t>& data) 
       if (doc.is_discarded() || !doc.is_object()) return "is not a JSON object";
       if (kind == eng::AssetKind::Scene && !(doc.contains("roots") && doc["roots"].is_array()))
         return "is a scene without a \"roots\" array";
+      if (kind == eng::AssetKind::Template) return CheckObjectTree(doc, "");
+      if (kind == eng::AssetKind::Scene) {
+        for (const json& root : doc["roots"])
+          if (std::string why = CheckObjectTree(root, ""); !why.empty()) return why;
+        return {};
+      }
       if (kind == eng::AssetKind::Material) return CheckMaterial(doc);
       if (kind == eng::AssetKind::Mesh) return CheckWithLoader(kind, data);
       return {};

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -26,8 +25,10 @@ class TypeInfo;
 // Resolves {"$asset": "bundle/name"} references in templates; the asset layer installs one.
 using AssetResolver = std::function<Ref<Object>(const std::string& address, const TypeInfo& type)>;
 
-// Where a subsystem hooks into the frame.
-enum class FramePhase { FixedStep, Update, Animate, LateUpdate, EndOfFrame, Render };
+// Where a subsystem hooks into the frame. Input runs as soon as the frame's input has been
+// read, before the frame's starts, fixed steps and updates, so services built on input
+// (gestures) are current when behaviours look at them.
+enum class FramePhase { FixedStep, Update, Animate, LateUpdate, EndOfFrame, Render, Input };
 
 // The engine instance: owns time, input, scenes, routines and the platform services, and
 // runs the frame loop. Exactly one is current at a time; tests make a fresh one per case.
@@ -71,15 +72,17 @@ class Engine {
 
   // Per-engine state of a subsystem (a physics world, a tween manager...), made on first use
   // and destroyed with the engine after the scenes, so OnDestroy can still reach it.
+  // Keyed by a per-type address rather than typeid: with clang, types of the same name in
+  // different anonymous namespaces compare equal by name and would share one slot.
   template <class T>
   T& Service() {
-    auto& slot = services_[std::type_index(typeid(T))];
+    auto& slot = services_[&kServiceKey<T>];
     if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
     return *static_cast<T*>(slot.get());
   }
   template <class T>
   T* FindService() const {
-    auto it = services_.find(std::type_index(typeid(T)));
+    auto it = services_.find(&kServiceKey<T>);
     return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
 
@@ -143,7 +146,9 @@ class Engine {
   int nextHookId_ = 1;
   bool hooksDirty_ = false;
   AssetResolver assetResolver_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  template <class T>
+  static inline constexpr char kServiceKey = 0;
+  std::unordered_map<const void*, std::shared_ptr<void>> services_;
 };
 
 }  // namespace eng

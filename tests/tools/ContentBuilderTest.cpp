@@ -447,6 +447,15 @@ TEST_F(ContentBuilderTest, ContentErrorsFailTheBuildAndKeepTheOldPackage) {
       {"mesh without vertices", {{"bundles/a/x.mesh", R"({"submeshes": []})"}}, "with \"vertices\""},
       {"shader of two lines", {{"bundles/a/x.shader", "Standard\nUnlit/Color"}}, "more than one line"},
       {"shader named by nothing", {{"bundles/a/x.shader", R"({"name": 3})"}}, "neither a name nor"},
+      {"template field misspelt",
+       {{"bundles/a/x.tpl", R"({"name": "x", "children": [{"name": "bar", "components": [
+            {"$type": "Image", "fillAmout": 0.5}]}]})"}},
+       "Image with no field fillAmout at x/bar"},
+      {"scene component without a type",
+       {{"bundles/a/x.scene", R"({"roots": [{"name": "r", "components": [{"speed": 1}]}]})"}},
+       "component without a \"$type\" at r"},
+      {"template component that is no component",
+       {{"bundles/a/x.tpl", R"({"name": "x", "components": [{"$type": "GameObject"}]})"}}, "which is no component"},
   };
   Write(package, "old package");
   for (const Case& c : cases) {

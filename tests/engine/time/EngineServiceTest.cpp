@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Engine.h"
 
 namespace eng {
+
+int BodiesOfTheOtherUnitsWorld(Engine& engine);
+
 namespace {
 
 struct World {
@@ -20,6 +27,17 @@ class Body : public Behaviour {
   void OnDestroy() override { --Engine::Current().Service<World>().bodies; }
 };
 ENG_REGISTER(Body) {}
+
+std::vector<std::string>* g_order = nullptr;
+
+class OrderProbe : public Behaviour {
+  ENG_TYPE(OrderProbe, Behaviour)
+ public:
+  void Start() override { g_order->push_back("Start"); }
+  void FixedUpdate() override { g_order->push_back("FixedUpdate"); }
+  void Update() override { g_order->push_back("Update"); }
+};
+ENG_REGISTER(OrderProbe) {}
 
 TEST(EngineServiceTest, EachEngineHasItsOwnAndItOutlivesTheScenes) {
   bool destroyed = false;
@@ -40,6 +58,13 @@ TEST(EngineServiceTest, EachEngineHasItsOwnAndItOutlivesTheScenes) {
   EXPECT_TRUE(destroyed);
 }
 
+TEST(EngineServiceTest, LocalTypesOfOneNameInTwoUnitsAreTwoServices) {
+  Engine engine;
+  engine.Service<World>().bodies = 7;
+  EXPECT_EQ(BodiesOfTheOtherUnitsWorld(engine), 100);
+  EXPECT_EQ(engine.Service<World>().bodies, 7);
+}
+
 TEST(EngineHookTest, RemovedHooksStopAndDoNotPileUp) {
   Engine engine;
   int calls = 0;
@@ -58,6 +83,24 @@ TEST(EngineHookTest, RemovedHooksStopAndDoNotPileUp) {
   engine.RunFrames(3, 0.016);
   EXPECT_EQ(self, 1);
   EXPECT_EQ(engine.hookCount(), before);
+}
+
+TEST(EngineHookTest, InputHooksSeeTheFramesInputBeforeAnyBehaviourRuns) {
+  Engine engine;
+  engine.scenes().RegisterScene("s", [](Scene&) { return true; });
+  engine.scenes().LoadScene("s");
+  std::vector<std::string> order;
+  g_order = &order;
+  GameObject::Create("probe")->AddComponent<OrderProbe>();
+  engine.AddHook(FramePhase::Input, [&] {
+    order.push_back(engine.input().GetMouseButtonDown(0) ? "Input(down)" : "Input");
+  });
+  engine.input().Feed(InputEvent::MouseButtonDown(0));
+  engine.RunFrame(0.02);
+  engine.RunFrame(0.02);
+  g_order = nullptr;
+  EXPECT_EQ(order, (std::vector<std::string>{"Input(down)", "Start", "FixedUpdate", "Update", "Input",
+                                             "FixedUpdate", "Update"}));
 }
 
 }  // namespace

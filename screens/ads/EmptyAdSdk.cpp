@@ -1,0 +1,7 @@
+#include "screens/ads/EmptyAdSdk.h"
+
+namespace Kel {
+
+ENG_REGISTER(EmptyAdSdk) {}
+
+}  // namespace Kel
