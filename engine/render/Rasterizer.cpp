@@ -137,20 +137,10 @@ inline Color Blend(const BlendState& b, const Color& s, const Color& d) {
   return o;
 }
 
-// ToUnorm8 without branches: NaN and negatives give 0.
-inline uint32_t Unorm8Lane(float v) {
-  v = v > 0.0f ? v : 0.0f;
-  v = v < 1.0f ? v : 1.0f;
-  return uint32_t(int(v * 255.0f + 0.5f));
-}
-
-inline uint32_t PackLane(float r, float g, float b, float a) {
-  return Unorm8Lane(r) | (Unorm8Lane(g) << 8) | (Unorm8Lane(b) << 16) | (Unorm8Lane(a) << 24);
-}
-
 #pragma GCC diagnostic ignored "-Wpsabi"
 using namespace simd;
 
+// ToUnorm8 for eight lanes, without branches: NaN and negatives give 0.
 TOYS_SIMD_INLINE U8 Unorm8(F8 v) {
   const F8 zero = Splat(0.0f), one = Splat(1.0f);
   v = Select(v > zero, v, zero);
