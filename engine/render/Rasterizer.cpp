@@ -190,6 +190,41 @@ TOYS_SIMD_INLINE void StorePartial(T* p, const V& v, int n) {
     if (i < n) p[i] = tmp[i];
 }
 
+// The covered pixels of row py within [x0, x1]; false when there are none.
+TOYS_SIMD_INLINE bool CoveredRow(const Tri& t, int py, int x0, int x1, int& first, int& last) {
+  if (t.rect) {
+    first = x0;
+    last = x1;
+    return true;
+  }
+  // A·(16·px + 8) + K >= 0 per edge, solved for px. The quotients of these integers (all
+  // far below 2^53) are exact enough in doubles that ceil and floor never slip.
+  // Quotients are clamped to the span before rounding, which rounding commutes with.
+  const int64_t Y = int64_t(py) * kSub + kHalfSub;
+  const double lowest = double(x0) - 1.0, highest = double(x1) + 1.0;
+  int lo = x0, hi = x1;
+  for (int e = 0; e < 3; ++e) {
+    const int64_t A = t.A[e], K = t.B[e] * Y + t.C[e];
+    if (A > 0) {
+      const double q = std::clamp(double(-K - kHalfSub * A) / double(kSub * A), lowest, highest);
+      int c = int(q);
+      c += double(c) < q;  // ceil
+      lo = std::max(lo, c);
+    } else if (A < 0) {
+      const double q = std::clamp(double(K + kHalfSub * A) / double(-kSub * A), lowest, highest);
+      int f = int(q);
+      f -= double(f) > q;  // floor
+      hi = std::min(hi, f);
+    } else if (K < 0) {
+      return false;
+    }
+  }
+  if (lo > hi) return false;
+  first = lo;
+  last = hi;
+  return true;
+}
+
 // All ones in the first `lanes` lanes of a group.
 struct LiveTable {
   alignas(32) int32_t v[2 * kLanes];
@@ -212,7 +247,7 @@ TOYS_SIMD_INLINE B8 MaskBytes(I8 mask) {
 // the n pixels (keep is zero past n up to the group); with `depthOut` the passing depths
 // are written at once; with `owner` the passing pixels are marked with `id`. Returns how
 // many passed.
-TOYS_SPAN_CLONES int DepthSpan(CompareFunction f, float zrow, float dz, float fx, float* depth, float* depthOut,
+TOYS_SIMD_INLINE int DepthRow(CompareFunction f, float zrow, float dz, float fx, float* depth, float* depthOut,
                                uint32_t* owner, uint32_t id, uint8_t* keep, float* z, int n) {
   const bool equalPasses = f == CompareFunction::LessEqual;
   const bool simple = f == CompareFunction::LessEqual || f == CompareFunction::Less || f == CompareFunction::Always;
@@ -254,6 +289,44 @@ TOYS_SPAN_CLONES int DepthSpan(CompareFunction f, float zrow, float dz, float fx
   int kept = 0;
   for (int k = 0; k < kLanes; ++k) kept += passed[k];
   return kept;
+}
+
+TOYS_SPAN_CLONES int DepthSpan(CompareFunction f, float zrow, float dz, float fx, float* depth, float* depthOut,
+                               uint32_t* owner, uint32_t id, uint8_t* keep, float* z, int n) {
+  return DepthRow(f, zrow, dz, fx, depth, depthOut, owner, id, keep, z, n);
+}
+
+// One covered run of a row of a waiting triangle, relative to its tile.
+struct RowRange {
+  int16_t y, first, last;
+};
+
+// The depth pass of one triangle over its rows in a tile, in one call: each covered row is
+// tested (unless `test` is off) and written (with `write`), the passing pixels are marked
+// in the owner rows (kTile + kLanes apart), and the rows with any passing pixel go to
+// `rows`. Returns how many rows it wrote there.
+TOYS_SPAN_CLONES int DeferRows(const Tri& t, const float* pl, int x0, int x1, int y0, int y1, int tx0, int ty0,
+                               float* depth, size_t width, CompareFunction f, bool test, bool write, uint32_t* owner,
+                               size_t ownerStride, uint32_t id, RowRange* rows) {
+  int n = 0;
+  const CompareFunction compare = test ? f : CompareFunction::Always;
+  for (int py = y0; py <= y1; ++py) {
+    int first, last;
+    if (!CoveredRow(t, py, x0, x1, first, last)) continue;
+    const int count = last - first + 1;
+    uint32_t* o = owner + size_t(py - ty0) * ownerStride + size_t(first - tx0);
+    if (!test && !write) {
+      const U8 ids = U8{} + id;
+      for (int i = 0; i < count; i += kLanes) Store(o + i, Select(LiveLanes(count - i), ids, Load<U8>(o + i)));
+    } else {
+      float* drow = depth + size_t(py) * width + size_t(first);
+      if (DepthRow(compare, pl[0] + pl[2] * float(py - t.refY), pl[1], float(first - t.refX), drow,
+                   write ? drow : nullptr, o, id, nullptr, nullptr, count) == 0)
+        continue;
+    }
+    rows[n++] = {int16_t(py - ty0), int16_t(first - tx0), int16_t(last - tx0)};
+  }
+  return n;
 }
 
 // Bit x of the result is set where owner[x] == id, for x < n <= 64.
@@ -375,9 +448,7 @@ struct Rasterizer::Impl {
   // each waiting triangle covered.
   struct TileScratch {
     std::vector<uint32_t> owner;  // kTile rows of kTile + kLanes
-    struct Row {
-      int16_t y, first, last;
-    };
+    using Row = RowRange;
     struct Pending {
       const Tri* tri;
       const float* planes;
@@ -754,37 +825,7 @@ void Rasterizer::Impl::SetUpChunk(Chunk& chunk) {
 }
 
 bool Rasterizer::Impl::RowSpan(const Tri& t, int py, int x0, int x1, int& first, int& last) {
-  if (t.rect) {
-    first = x0;
-    last = x1;
-    return true;
-  }
-  // A·(16·px + 8) + K >= 0 per edge, solved for px. The quotients of these integers (all
-  // far below 2^53) are exact enough in doubles that ceil and floor never slip.
-  // Quotients are clamped to the span before rounding, which rounding commutes with.
-  const int64_t Y = int64_t(py) * kSub + kHalfSub;
-  const double lowest = double(x0) - 1.0, highest = double(x1) + 1.0;
-  int lo = x0, hi = x1;
-  for (int e = 0; e < 3; ++e) {
-    const int64_t A = t.A[e], K = t.B[e] * Y + t.C[e];
-    if (A > 0) {
-      const double q = std::clamp(double(-K - kHalfSub * A) / double(kSub * A), lowest, highest);
-      int c = int(q);
-      c += double(c) < q;  // ceil
-      lo = std::max(lo, c);
-    } else if (A < 0) {
-      const double q = std::clamp(double(K + kHalfSub * A) / double(-kSub * A), lowest, highest);
-      int f = int(q);
-      f -= double(f) > q;  // floor
-      hi = std::min(hi, f);
-    } else if (K < 0) {
-      return false;
-    }
-  }
-  if (lo > hi) return false;
-  first = lo;
-  last = hi;
-  return true;
+  return CoveredRow(t, py, x0, x1, first, last);
 }
 
 void Rasterizer::Impl::ShadeBatch(const Tri& t, const float* pl, Batch& b, bool gathered, bool writeDepth) {
@@ -936,24 +977,12 @@ void Rasterizer::Impl::DeferTriangle(const Tri& t, const float* pl, int tx0, int
   const int y0 = std::max(t.minY, ty0), y1 = std::min(t.maxY, ty1 - 1);
   if (x0 > x1 || y0 > y1) return;
   const uint32_t id = uint32_t(s.pending.size() + 1);
-  const uint32_t firstRow = uint32_t(s.rows.size());
-
-  for (int py = y0; py <= y1; ++py) {
-    int first, last;
-    if (!RowSpan(t, py, x0, x1, first, last)) continue;
-    const int count = last - first + 1;
-    uint32_t* owner = s.owner.data() + size_t(py - ty0) * kOwnerStride + size_t(first - tx0);
-    if (!testDepth && !writeDepth) {
-      std::fill_n(owner, count, id);
-    } else {
-      float* drow = depth + size_t(py) * size_t(width) + size_t(first);
-      if (DepthSpan(testDepth ? pass.depthTest : CompareFunction::Always, pl[0] + pl[2] * float(py - t.refY), pl[1],
-                    float(first - t.refX), drow, writeDepth ? drow : nullptr, owner, id, nullptr, nullptr, count) == 0)
-        continue;
-    }
-    s.rows.push_back({int16_t(py - ty0), int16_t(first - tx0), int16_t(last - tx0)});
-  }
-  if (s.rows.size() > firstRow) s.pending.push_back({&t, pl, firstRow, uint32_t(s.rows.size()) - firstRow});
+  const size_t firstRow = s.rows.size();
+  s.rows.resize(firstRow + size_t(y1 - y0 + 1));
+  const int rows = DeferRows(t, pl, x0, x1, y0, y1, tx0, ty0, depth, size_t(width), pass.depthTest, testDepth,
+                             writeDepth, s.owner.data(), kOwnerStride, id, s.rows.data() + firstRow);
+  s.rows.resize(firstRow + size_t(rows));
+  if (rows > 0) s.pending.push_back({&t, pl, uint32_t(firstRow), uint32_t(rows)});
 }
 
 void Rasterizer::Impl::ShadePending(int tx0, int ty0, TileScratch& s) {
