@@ -66,6 +66,15 @@ struct TileDepth {
   }
 };
 
+// A transformed vertex on the screen, worked out once for the triangles that share it: its
+// outcode and, inside the clip volume, its place on the sub-pixel grid, depth and 1/w.
+struct ScreenVertex {
+  int64_t X = 0, Y = 0;
+  double z = 0, iw = 0;
+  unsigned outcode = 0;
+  bool finite = false;
+};
+
 struct Chunk {
   int draw = 0;
   int firstTri = 0;
@@ -422,6 +431,7 @@ struct Rasterizer::Impl {
   Color clearValue;
   std::vector<DrawItem> draws;
   std::vector<std::vector<VertexOutput>> transformed;
+  std::vector<std::vector<ScreenVertex>> screen;  // parallel to transformed
   std::vector<Chunk> chunks;
   int chunkCount = 0;
   int tilesX = 0, tilesY = 0;
@@ -438,7 +448,8 @@ struct Rasterizer::Impl {
   // rect[0..3] = x0, y0, x1, y1) whose other half has the same planes: it is set up as the
   // whole rectangle.
   void SetUpTriangle(const VertexOutput* a, const VertexOutput* b, const VertexOutput* c, uint32_t drawIndex,
-                     Chunk& chunk, const int64_t* rect = nullptr);
+                     Chunk& chunk, const int64_t* rect = nullptr, const ScreenVertex* const* placed = nullptr);
+  ScreenVertex Place(const Vector4& clip, bool insideOnly) const;
   bool TrySetUpRect(const DrawItem& d, const VertexOutput* verts, const uint32_t* first, const uint32_t* second,
                     uint32_t drawIndex, Chunk& chunk);
   void ClipAndSetUp(const VertexOutput* a, const VertexOutput* b, const VertexOutput* c, unsigned clipMask,
@@ -533,6 +544,7 @@ void Rasterizer::Add(const DrawItem& item) {
 void Rasterizer::Impl::TransformVertices(int drawIndex, int begin, int end) {
   const DrawItem& d = draws[size_t(drawIndex)];
   VertexOutput* out = transformed[size_t(drawIndex)].data();
+  ScreenVertex* placed = screen[size_t(drawIndex)].data();
   VertexInput in;
   for (int i = begin; i < end; ++i) {
     in.position = d.positions[i];
@@ -542,29 +554,46 @@ void Rasterizer::Impl::TransformVertices(int drawIndex, int begin, int end) {
     if (d.uv2) in.uv2 = d.uv2[i];
     if (d.colors) in.color = d.colors[i];
     d.pass->vertex(d.constants, in, out[i]);
+    placed[i] = Place(out[i].position, true);
   }
 }
 
+ScreenVertex Rasterizer::Impl::Place(const Vector4& p, bool insideOnly) const {
+  ScreenVertex s;
+  s.outcode = Outcode(p);
+  const RasterTarget& tg = target;
+  s.iw = 1.0 / double(p.w);
+  const double nx = double(p.x) * s.iw, ny = double(p.y) * s.iw, nz = double(p.z) * s.iw;
+  // NaN slips past the outcodes (and an infinite corner clips to NaN); casting it to the
+  // fixed-point grid is undefined and gives garbage edges.
+  s.finite = std::isfinite(nx) && std::isfinite(ny) && std::isfinite(nz);
+  // A vertex outside is only ever drawn through the clipped copies made of it.
+  if (!s.finite || (insideOnly && s.outcode != 0)) return s;
+  s.X = Snap(double(tg.x0) + (nx * 0.5 + 0.5) * double(tg.x1 - tg.x0));
+  s.Y = Snap(double(tg.y0) + (ny * 0.5 + 0.5) * double(tg.y1 - tg.y0));
+  s.z = nz * 0.5 + 0.5;
+  return s;
+}
+
 void Rasterizer::Impl::SetUpTriangle(const VertexOutput* a, const VertexOutput* b, const VertexOutput* c,
-                                     uint32_t drawIndex, Chunk& chunk, const int64_t* rect) {
+                                     uint32_t drawIndex, Chunk& chunk, const int64_t* rect,
+                                     const ScreenVertex* const* placed) {
   const DrawItem& d = draws[drawIndex];
   const RasterTarget& tg = target;
   const VertexOutput* v[3] = {a, b, c};
   int64_t X[3], Y[3];
   double sx[3], sy[3], z[3], iw[3];
-  const double vw = double(tg.x1 - tg.x0), vh = double(tg.y1 - tg.y0);
   for (int i = 0; i < 3; ++i) {
-    const Vector4& p = v[i]->position;
-    iw[i] = 1.0 / double(p.w);
-    const double nx = double(p.x) * iw[i], ny = double(p.y) * iw[i], nz = double(p.z) * iw[i];
-    // NaN slips past the outcodes (and an infinite corner clips to NaN); casting it to the
-    // fixed-point grid is undefined and gives garbage edges.
-    if (!std::isfinite(nx) || !std::isfinite(ny) || !std::isfinite(nz)) return;
-    X[i] = Snap(double(tg.x0) + (nx * 0.5 + 0.5) * vw);
-    Y[i] = Snap(double(tg.y0) + (ny * 0.5 + 0.5) * vh);
+    // Vertices made by clipping are placed here; the mesh's own were placed once.
+    const ScreenVertex own = placed ? ScreenVertex() : Place(v[i]->position, false);
+    const ScreenVertex& p = placed ? *placed[i] : own;
+    if (!p.finite) return;
+    X[i] = p.X;
+    Y[i] = p.Y;
     sx[i] = double(X[i]) / kSub;
     sy[i] = double(Y[i]) / kSub;
-    z[i] = nz * 0.5 + 0.5;
+    z[i] = p.z;
+    iw[i] = p.iw;
   }
   int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
   if (area == 0) return;
@@ -792,6 +821,7 @@ void Rasterizer::Impl::SetUpChunk(Chunk& chunk) {
   chunk.mergedQuads = 0;
   const DrawItem& d = draws[size_t(chunk.draw)];
   const VertexOutput* verts = transformed[size_t(chunk.draw)].data();
+  const ScreenVertex* placed = screen[size_t(chunk.draw)].data();
   const uint32_t count = uint32_t(d.vertexCount);
   const int end = chunk.firstTri + chunk.triCount;
   for (int t = chunk.firstTri; t < end; ++t) {
@@ -808,9 +838,10 @@ void Rasterizer::Impl::SetUpChunk(Chunk& chunk) {
       }
     }
     const VertexOutput *a = &verts[i0], *b = &verts[i1], *c = &verts[i2];
-    const unsigned oa = Outcode(a->position), ob = Outcode(b->position), oc = Outcode(c->position);
+    const ScreenVertex* on[3] = {&placed[i0], &placed[i1], &placed[i2]};
+    const unsigned oa = on[0]->outcode, ob = on[1]->outcode, oc = on[2]->outcode;
     if (oa & ob & oc) continue;
-    if ((oa | ob | oc) == 0) SetUpTriangle(a, b, c, uint32_t(chunk.draw), chunk);
+    if ((oa | ob | oc) == 0) SetUpTriangle(a, b, c, uint32_t(chunk.draw), chunk, nullptr, on);
     else ClipAndSetUp(a, b, c, oa | ob | oc, uint32_t(chunk.draw), chunk);
   }
   // Counting sort of the (tile, triangle) pairs by tile; triangles stay in order per tile.
@@ -1098,8 +1129,10 @@ void Rasterizer::Flush() {
   std::vector<Impl::Range>& batches = m.batches;
   batches.clear();
   if (m.transformed.size() < m.draws.size()) m.transformed.resize(m.draws.size());
+  if (m.screen.size() < m.draws.size()) m.screen.resize(m.draws.size());
   for (size_t i = 0; i < m.draws.size(); ++i) {
     m.transformed[i].resize(size_t(m.draws[i].vertexCount));
+    m.screen[i].resize(size_t(m.draws[i].vertexCount));
     for (int b = 0; b < m.draws[i].vertexCount; b += kVertexBatch)
       batches.push_back({int(i), b, std::min(b + kVertexBatch, m.draws[i].vertexCount)});
   }
