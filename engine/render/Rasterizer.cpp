@@ -435,8 +435,12 @@ TOYS_SPAN_CLONES int DeferGroups(const Tri& t, const float* pl, RowWalker rows, 
         pass = Load<I8>(m);
       }
       if (write) {
-        const F8 old = simple && compare != CompareFunction::Always ? stored : LoadPartial<F8>(d, lanes);
-        StorePartial(d, Select(pass, z, old), lanes);
+        if (compare == CompareFunction::Always && gx >= first && gx + kLanes - 1 <= last) {
+          Store(d, z);  // the whole group: nothing old to keep
+        } else {
+          const F8 old = simple && compare != CompareFunction::Always ? stored : LoadPartial<F8>(d, lanes);
+          StorePartial(d, Select(pass, z, old), lanes);
+        }
       }
       if (!owner) continue;
       uint32_t* o = orow + g * kLanes;
@@ -445,6 +449,30 @@ TOYS_SPAN_CLONES int DeferGroups(const Tri& t, const float* pl, RowWalker rows, 
     }
   }
   return n;
+}
+
+// The depth plane of a triangle written over rows [y0, y1], columns [x0, x1] (inside one
+// tile whose right side is tileRight), as DeferGroups would write it.
+TOYS_SPAN_CLONES void WriteDepthPlane(const Tri& t, const float* pl, int x0, int x1, int y0, int y1, int tx0,
+                                      int tileRight, float* depth, size_t width) {
+  const F8 dz = Splat(pl[1]);
+  const I8 lo = I8{} + x0, hi = I8{} + x1;
+  const int g0 = (x0 - tx0) / kLanes, g1 = (x1 - tx0) / kLanes;
+  for (int py = y0; py <= y1; ++py) {
+    const F8 zr = Splat(pl[0] + pl[2] * float(py - t.refY));
+    float* drow = depth + size_t(py) * width;
+    for (int g = g0; g <= g1; ++g) {
+      const int gx = tx0 + g * kLanes;
+      const F8 z = zr + dz * (Splat(float(gx - t.refX)) + kLaneOffset);
+      if (gx >= x0 && gx + kLanes - 1 <= x1) {
+        Store(drow + gx, z);
+        continue;
+      }
+      const I8 xs = (I8{} + gx) + kLaneIndex;
+      const int lanes = tileRight - gx;
+      StorePartial(drow + gx, Select((xs >= lo) & (xs <= hi), z, LoadPartial<F8>(drow + gx, lanes)), lanes);
+    }
+  }
 }
 
 // Pixels of one draw gathered from the groups its waiting triangles won, packed together
@@ -507,7 +535,9 @@ TOYS_SPAN_CLONES void ScatterGroups(const PackedBatch& b, uint32_t* color, size_
     uint32_t* o = color + size_t(ty0 + row) * width + size_t(gx);
     const int lanes = tileRight - gx;
     const U8 packed = Permute(Load<U8>(b.color + entry.at), Load<I8>(kLaneTables.expand[entry.bits]));
-    StorePartial(o, Select(BitsMask(entry.bits), packed, LoadPartial<U8>(o, lanes)), lanes);
+    // A whole group needs nothing of what was there (nor the wait for it).
+    if (entry.bits == 0xFF) Store(o, packed);
+    else StorePartial(o, Select(BitsMask(entry.bits), packed, LoadPartial<U8>(o, lanes)), lanes);
   }
 }
 
@@ -1258,8 +1288,7 @@ void Rasterizer::Impl::DeferTriangle(const Tri& t, const float* pl, TileWork& w)
     s.groupCount = 0;
     if (writeDepth) {
       w.depthClearDue = false;
-      DeferGroups(t, pl, RowWalker(t, w.cy0), w.cx0, w.cx1 - 1, w.cy0, w.cy1 - 1, w.x0, w.y0, w.x1, depth,
-                  size_t(width), pass.depthTest, false, true, nullptr, kOwnerStride, 0, nullptr);
+      WriteDepthPlane(t, pl, w.cx0, w.cx1 - 1, w.cy0, w.cy1 - 1, w.x0, w.x1, depth, size_t(width));
       tileDepth = {t.zMin, t.zMax, true};
     }
     const int g0 = (w.cx0 - w.x0) / kLanes, g1 = (w.cx1 - 1 - w.x0) / kLanes;
@@ -1449,6 +1478,21 @@ void Rasterizer::Impl::FillTile(int tile, int slot) {
     }
   }
   w.scratch = &scratch[size_t(slot)];
+  {
+    // The tile's rows are short runs far apart, which the hardware does not fetch ahead:
+    // ask for them all now, while the first triangles are read.
+    const size_t width = size_t(target.color->width());
+    for (int y = w.cy0; y < w.cy1; ++y) {
+      const uint32_t* c = target.color->isRGBA8() ? target.color->rgba8() + size_t(y) * width : nullptr;
+      const float* d = target.depth ? target.depth->data() + size_t(y) * width : nullptr;
+      for (int x = w.cx0; x < w.cx1; x += 16) {
+        if (c) __builtin_prefetch(c + x, 1, 2);
+        if (d) __builtin_prefetch(d + x, 1, 2);
+      }
+      if (c) __builtin_prefetch(c + w.cx1 - 1, 1, 2);
+      if (d) __builtin_prefetch(d + w.cx1 - 1, 1, 2);
+    }
+  }
   // Opaque triangles whose pixel functions keep every pixel are shaded once the tile's
   // depth is known, only where they stay visible; anything else shades the waiting ones
   // first, so the order of writes to each pixel is kept.
