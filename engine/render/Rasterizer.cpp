@@ -202,73 +202,72 @@ TOYS_SIMD_INLINE void StorePartial(T* p, const V& v, int n) {
 }
 
 // The covered pixels of a triangle's rows, one row after the next. A pixel centre is
-// covered where A·(16·px + 8) + B·(16·py + 8) + C >= 0 for every edge; solved for px that
-// is a quotient per edge, kept here as an exact integer quotient and remainder that step
-// from row to row by additions (no division per row).
+// covered where A·(16·px + 8) + B·(16·py + 8) + C >= 0 for every edge. Solved for px, an
+// edge with A > 0 bounds a row's pixels from below and one with A < 0 from above (a
+// triangle has one or two of each); each bound is kept as an exact integer quotient and
+// remainder that steps from row to row by additions, without division. An edge with
+// A = 0 only limits the rows.
 class RowWalker {
  public:
-  RowWalker() = default;
   // Starts at row y of triangle t (a rectangle covers its box: no edges to walk).
-  RowWalker(const Tri& t, int y) {
-    edges_ = t.rect ? 0 : 3;
+  RowWalker(const Tri& t, int y) : y_(y) {
+    // Lanes 0 and 1 bound a row from below, 2 and 3 from above; unused ones stay out of the way.
+    int64_t q[4] = {-kFar, -kFar, kFar, kFar}, r[4] = {}, d[4] = {kNever, kNever, kNever, kNever}, step[4] = {},
+            stepR[4] = {};
+    int lowers = 0, uppers = 2;
     const int64_t Y = int64_t(y) * kSub + kHalfSub;
-    for (int e = 0; e < edges_; ++e) {
-      Edge& g = edge_[e];
-      const int64_t A = t.A[e], B = t.B[e], K = B * Y + t.C[e];
+    for (int e = 0; e < (t.rect ? 0 : 3); ++e) {
+      const int64_t A = t.A[e], B = t.B[e], C = t.C[e];
       if (A == 0) {
-        // Horizontal: the whole row or nothing, by the sign of K.
-        g.kind = Kind::Horizontal;
-        g.q = K;
-        g.step = B * kSub;
+        // 16B·py + 8B + C >= 0.
+        if (B > 0) rowFrom_ = std::max(rowFrom_, -FloorDiv(kHalfSub * B + C, kSub * B));
+        else if (B < 0) rowTo_ = std::min(rowTo_, FloorDiv(kHalfSub * B + C, -kSub * B));
+        else if (C < 0) rowTo_ = rowFrom_ - 1;
         continue;
       }
-      // A > 0: px >= ceil((-K - 8A) / 16A). A < 0: px <= floor((K + 8A) / -16A). A row
-      // down, K grows by 16B.
-      g.kind = A > 0 ? Kind::Lower : Kind::Upper;
-      g.d = A > 0 ? kSub * A : -kSub * A;
+      // A > 0: px >= ceil((-K - 8A) / 16A). A < 0: px <= floor((K + 8A) / -16A). K = B·Y + C
+      // grows by 16B a row down.
+      const int i = A > 0 ? lowers++ : uppers++;
+      const int64_t K = B * Y + C;
+      d[i] = A > 0 ? kSub * A : -kSub * A;
       const int64_t n = A > 0 ? -K - kHalfSub * A : K + kHalfSub * A;
       const int64_t dn = A > 0 ? -B * kSub : B * kSub;
-      g.q = FloorDiv(n, g.d);
-      g.r = n - g.q * g.d;
-      g.step = FloorDiv(dn, g.d);
-      g.stepR = dn - g.step * g.d;
+      q[i] = FloorDiv(n, d[i]);
+      r[i] = n - q[i] * d[i];
+      step[i] = FloorDiv(dn, d[i]);
+      stepR[i] = dn - step[i] * d[i];
     }
+    q_ = Q4{q[0], q[1], q[2], q[3]};
+    r_ = Q4{r[0], r[1], r[2], r[3]};
+    d_ = Q4{d[0], d[1], d[2], d[3]};
+    step_ = Q4{step[0], step[1], step[2], step[3]};
+    stepR_ = Q4{stepR[0], stepR[1], stepR[2], stepR[3]};
   }
   // The covered pixels of the current row within [x0, x1] (false when there are none),
   // then moves to the next row.
   TOYS_SIMD_INLINE bool Next(int x0, int x1, int& first, int& last) {
-    int64_t lo = x0, hi = x1;
-    bool empty = false;
-    for (int e = 0; e < edges_; ++e) {
-      Edge& g = edge_[e];
-      if (g.kind == Kind::Horizontal) {
-        empty = empty || g.q < 0;
-        g.q += g.step;
-        continue;
-      }
-      if (g.kind == Kind::Lower) lo = std::max(lo, g.q + (g.r != 0));
-      else hi = std::min(hi, g.q);
-      g.q += g.step;
-      g.r += g.stepR;
-      if (g.r >= g.d) {
-        g.r -= g.d;
-        ++g.q;
-      }
-    }
-    if (empty || lo > hi) return false;
+    const int64_t y = y_++;
+    // Lower bounds round up: one more where the quotient is not whole.
+    const Q4 bound = q_ - (Q4(r_ != Q4{}) & Q4{-1, -1, 0, 0});
+    const int64_t lo = std::max({int64_t(x0), bound[0], bound[1]});
+    const int64_t hi = std::min({int64_t(x1), bound[2], bound[3]});
+    q_ += step_;
+    r_ += stepR_;
+    const Q4 carry = Q4(r_ >= d_);
+    r_ -= carry & d_;
+    q_ -= carry;
+    if (y < rowFrom_ || y > rowTo_ || lo > hi) return false;
     first = int(lo);
     last = int(hi);
     return true;
   }
 
  private:
-  enum class Kind : uint8_t { Horizontal, Lower, Upper };
-  struct Edge {
-    int64_t q = 0, r = 0, d = 1, step = 0, stepR = 0;
-    Kind kind = Kind::Horizontal;
-  };
-  Edge edge_[3];
-  int edges_ = 0;
+  typedef int64_t Q4 __attribute__((vector_size(32)));
+  static constexpr int64_t kFar = int64_t(1) << 40, kNever = int64_t(1) << 62;
+  Q4 q_, r_, d_, step_, stepR_;
+  int64_t y_;
+  int64_t rowFrom_ = -kFar, rowTo_ = kFar;
 };
 
 // All ones in the first `lanes` lanes of a group.
@@ -391,64 +390,94 @@ struct LaneTables {
 };
 constexpr LaneTables kLaneTables;
 
-// The depth pass of one triangle over a tile, group by group along each covered row:
-// pixels are tested (unless `test` is off) and written (with `write`); with `owner`, the
-// passing ones are marked with `id` in the owner rows (ownerStride apart) and each group
-// the row touches goes to `out` as row × kGroupsPerRow + group (some may end up with no
-// pixel won). Returns how many groups it wrote.
-TOYS_SPAN_CLONES int DeferGroups(const Tri& t, const float* pl, RowWalker rows, int x0, int x1, int y0, int y1,
-                                 int tx0, int ty0, int tileRight, float* depth, size_t width, CompareFunction f,
-                                 bool test, bool write, uint32_t* owner, size_t ownerStride, uint32_t id,
-                                 uint16_t* out) {
+// The depth pass of one triangle over a tile, group by group along each covered row.
+struct DeferJob {
+  const Tri* tri;
+  const float* planes;
+  int x0, x1, y0, y1;  // the triangle's box within the tile
+  int tx0, ty0, tileRight;
+  float* depth;        // null without a depth buffer
+  size_t width;
+  CompareFunction compare;  // Always when the pixels need no test
+  bool write;
+  uint32_t* owner;  // ownerStride apart
+  size_t ownerStride;
+  uint32_t id;
+  uint16_t* out;
+};
+
+// kTest: 0 no test, 1 LessEqual, 2 Less, 3 any other function (lane by lane).
+template <int kTest, bool kWrite>
+TOYS_SIMD_INLINE int DeferGroupsAs(const DeferJob& j) {
+  const Tri& t = *j.tri;
+  RowWalker rows(t, j.y0);
   int n = 0;
-  const CompareFunction compare = test ? f : CompareFunction::Always;
-  const bool simple = compare == CompareFunction::LessEqual || compare == CompareFunction::Less ||
-                      compare == CompareFunction::Always;
-  const U8 ids = U8{} + id;
-  const F8 dz = Splat(pl[1]);
-  for (int py = y0; py <= y1; ++py) {
+  const U8 ids = U8{} + j.id;
+  const F8 dz = Splat(j.planes[1]);
+  for (int py = j.y0; py <= j.y1; ++py) {
     int first, last;
-    if (!rows.Next(x0, x1, first, last)) continue;
-    const F8 zr = Splat(pl[0] + pl[2] * float(py - t.refY));
-    uint32_t* orow = owner ? owner + size_t(py - ty0) * ownerStride : nullptr;
-    float* drow = depth ? depth + size_t(py) * width : nullptr;
+    if (!rows.Next(j.x0, j.x1, first, last)) continue;
+    const F8 zr = Splat(j.planes[0] + j.planes[2] * float(py - t.refY));
+    uint32_t* orow = j.owner + size_t(py - j.ty0) * j.ownerStride;
+    float* drow = kTest != 0 || kWrite ? j.depth + size_t(py) * j.width : nullptr;
     const I8 lo = I8{} + first, hi = I8{} + last;
-    const int g0 = (first - tx0) / kLanes, g1 = (last - tx0) / kLanes;
+    const int g0 = (first - j.tx0) / kLanes, g1 = (last - j.tx0) / kLanes;
+    const uint16_t rowGroups = uint16_t((py - j.ty0) * kGroupsPerRow);
     for (int g = g0; g <= g1; ++g) {
-      const int gx = tx0 + g * kLanes;
+      const int gx = j.tx0 + g * kLanes;
+      const bool whole = gx >= first && gx + kLanes - 1 <= last;
       const I8 xs = (I8{} + gx) + kLaneIndex;
       I8 pass = (xs >= lo) & (xs <= hi);
-      const int lanes = tileRight - gx;  // inside the tile; only the last group of a narrow tile has fewer
-      const F8 z = zr + dz * (Splat(float(gx - t.refX)) + kLaneOffset);
-      float* d = drow ? drow + gx : nullptr;
-      F8 stored = {};
-      if (compare == CompareFunction::Always) {
-      } else if (simple) {
-        stored = LoadPartial<F8>(d, lanes);
-        pass &= compare == CompareFunction::LessEqual ? I8(z <= stored) : I8(z < stored);
-      } else {
-        alignas(32) float zs[kLanes];
-        alignas(32) int32_t m[kLanes];
-        Store(zs, z);
-        Store(m, pass);
-        for (int k = 0; k < kLanes; ++k) m[k] = m[k] && DepthPasses(compare, zs[k], d[k]) ? -1 : 0;
-        pass = Load<I8>(m);
-      }
-      if (write) {
-        if (compare == CompareFunction::Always && gx >= first && gx + kLanes - 1 <= last) {
-          Store(d, z);  // the whole group: nothing old to keep
-        } else {
-          const F8 old = simple && compare != CompareFunction::Always ? stored : LoadPartial<F8>(d, lanes);
-          StorePartial(d, Select(pass, z, old), lanes);
+      if constexpr (kTest != 0 || kWrite) {
+        const int lanes = j.tileRight - gx;  // only the last group of a narrow tile has fewer than eight
+        const F8 z = zr + dz * (Splat(float(gx - t.refX)) + kLaneOffset);
+        float* d = drow + gx;
+        F8 stored = {};
+        if constexpr (kTest == 1 || kTest == 2) {
+          stored = LoadPartial<F8>(d, lanes);
+          pass &= kTest == 1 ? I8(z <= stored) : I8(z < stored);
+        } else if constexpr (kTest == 3) {
+          alignas(32) float zs[kLanes];
+          alignas(32) int32_t m[kLanes];
+          Store(zs, z);
+          Store(m, pass);
+          for (int k = 0; k < kLanes; ++k) m[k] = m[k] && DepthPasses(j.compare, zs[k], d[k]) ? -1 : 0;
+          pass = Load<I8>(m);
+        }
+        if constexpr (kWrite) {
+          if (kTest == 0 && whole) Store(d, z);  // nothing old to keep
+          else StorePartial(d, Select(pass, z, kTest == 1 || kTest == 2 ? stored : LoadPartial<F8>(d, lanes)), lanes);
         }
       }
-      if (!owner) continue;
       uint32_t* o = orow + g * kLanes;
-      Store(o, Select(pass, ids, Load<U8>(o)));
-      out[n++] = uint16_t((py - ty0) * kGroupsPerRow + g);
+      if (kTest == 0 && whole) Store(o, ids);
+      else Store(o, Select(pass, ids, Load<U8>(o)));
+      j.out[n++] = uint16_t(rowGroups + g);
     }
   }
   return n;
+}
+
+// Pixels are tested (unless the job's function is Always) and written (with `write`); the
+// passing ones are marked with `id` in the owner rows and each group a row touches goes to
+// `out` as row × kGroupsPerRow + group (some may end up with no pixel won). Returns how
+// many groups it wrote.
+TOYS_SPAN_CLONES int DeferGroups(const DeferJob& j) {
+  const CompareFunction f = j.compare;
+  const int test = f == CompareFunction::Always      ? 0
+                   : f == CompareFunction::LessEqual ? 1
+                   : f == CompareFunction::Less      ? 2
+                                                     : 3;
+  switch (test * 2 + (j.write ? 1 : 0)) {
+    case 0: return DeferGroupsAs<0, false>(j);
+    case 1: return DeferGroupsAs<0, true>(j);
+    case 2: return DeferGroupsAs<1, false>(j);
+    case 3: return DeferGroupsAs<1, true>(j);
+    case 4: return DeferGroupsAs<2, false>(j);
+    case 5: return DeferGroupsAs<2, true>(j);
+    case 6: return DeferGroupsAs<3, false>(j);
+    default: return DeferGroupsAs<3, true>(j);
+  }
 }
 
 // The depth plane of a triangle written over rows [y0, y1], columns [x0, x1] (inside one
@@ -505,17 +534,21 @@ struct PackedBatch {
 // Adds the pixels of columns [columnFrom, columnTo) still owned by `id` in groups[from, to)
 // to the batch (their offsets from the triangle's reference pixel), until the batch is
 // full. Returns the first group not added.
-TOYS_SPAN_CLONES int GatherGroups(const Tri& t, const uint32_t* owner, size_t ownerStride, uint32_t id,
-                                  const uint16_t* groups, int from, int to, int tx0, int ty0, int columnFrom,
-                                  int columnTo, PackedBatch& b) {
+template <bool kColumns>
+TOYS_SIMD_INLINE int GatherGroupsIn(const Tri& t, const uint32_t* owner, size_t ownerStride, uint32_t id,
+                                    const uint16_t* groups, int from, int to, int tx0, int ty0, int columnFrom,
+                                    int columnTo, PackedBatch& b) {
   const U8 ids = U8{} + id;
   const I8 lo = I8{} + (columnFrom - tx0), hi = I8{} + (columnTo - tx0);
   int i = from;
   for (; i < to && b.count + kLanes <= PackedBatch::kCapacity; ++i) {
     const int group = groups[i], row = group / kGroupsPerRow, g = group % kGroupsPerRow;
-    const I8 xs = (I8{} + g * kLanes) + kLaneIndex;
-    const unsigned bits = MaskBits(I8(Load<U8>(owner + size_t(row) * ownerStride + size_t(g * kLanes)) == ids) &
-                                   (xs >= lo) & (xs < hi));
+    I8 mine = I8(Load<U8>(owner + size_t(row) * ownerStride + size_t(g * kLanes)) == ids);
+    if constexpr (kColumns) {
+      const I8 xs = (I8{} + g * kLanes) + kLaneIndex;
+      mine &= (xs >= lo) & (xs < hi);
+    }
+    const unsigned bits = MaskBits(mine);
     if (!bits) continue;
     const I8 pick = Load<I8>(kLaneTables.compress[bits]);
     Store(b.fx + b.count, Permute(Splat(float(tx0 + g * kLanes - t.refX)) + kLaneOffset, pick));
@@ -524,6 +557,14 @@ TOYS_SPAN_CLONES int GatherGroups(const Tri& t, const uint32_t* owner, size_t ow
     b.count += __builtin_popcount(bits);
   }
   return i;
+}
+TOYS_SPAN_CLONES int GatherGroups(const Tri& t, const uint32_t* owner, size_t ownerStride, uint32_t id,
+                                  const uint16_t* groups, int from, int to, int tx0, int ty0, int columnFrom,
+                                  int columnTo, PackedBatch& b) {
+  // Only the covering triangle's groups reach past the drawn part.
+  if (columnFrom == tx0 && columnTo == tx0 + kTile)
+    return GatherGroupsIn<false>(t, owner, ownerStride, id, groups, from, to, tx0, ty0, columnFrom, columnTo, b);
+  return GatherGroupsIn<true>(t, owner, ownerStride, id, groups, from, to, tx0, ty0, columnFrom, columnTo, b);
 }
 
 // The batch's packed colours back to their pixels.
@@ -1303,9 +1344,25 @@ void Rasterizer::Impl::DeferTriangle(const Tri& t, const float* pl, TileWork& w)
   const size_t first = s.groupCount;
   const size_t most = size_t(y1 - y0 + 1) * size_t((x1 - w.x0) / kLanes - (x0 - w.x0) / kLanes + 1);
   if (s.groups.size() < first + most) s.groups.resize(std::max(first + most, s.groups.size() * 2));
-  const int n = DeferGroups(t, pl, RowWalker(t, y0), x0, x1, y0, y1, w.x0, w.y0, w.x1, depth, size_t(width),
-                            pass.depthTest, testDepth, writeDepth, s.owner.data(), kOwnerStride, id,
-                            s.groups.data() + first);
+  DeferJob job;
+  job.tri = &t;
+  job.planes = pl;
+  job.x0 = x0;
+  job.x1 = x1;
+  job.y0 = y0;
+  job.y1 = y1;
+  job.tx0 = w.x0;
+  job.ty0 = w.y0;
+  job.tileRight = w.x1;
+  job.depth = depth;
+  job.width = size_t(width);
+  job.compare = testDepth ? pass.depthTest : CompareFunction::Always;
+  job.write = writeDepth;
+  job.owner = s.owner.data();
+  job.ownerStride = kOwnerStride;
+  job.id = id;
+  job.out = s.groups.data() + first;
+  const int n = DeferGroups(job);
   if (n == 0) return;
   s.groupCount += size_t(n);
   s.pending.push_back({&t, pl, uint32_t(first), uint32_t(n)});
