@@ -540,8 +540,12 @@ TOYS_SIMD_INLINE int GatherGroupsIn(const Tri& t, const uint32_t* owner, size_t 
                                     int columnTo, PackedBatch& b) {
   const U8 ids = U8{} + id;
   const I8 lo = I8{} + (columnFrom - tx0), hi = I8{} + (columnTo - tx0);
+  // Counters in locals: the stores into the arrays may alias anything.
+  int count = b.count, entries = b.entryCount;
+  float *fx = b.fx, *fy = b.fy;
+  PackedBatch::Entry* entry = b.entries;
   int i = from;
-  for (; i < to && b.count + kLanes <= PackedBatch::kCapacity; ++i) {
+  for (; i < to && count + kLanes <= PackedBatch::kCapacity; ++i) {
     const int group = groups[i], row = group / kGroupsPerRow, g = group % kGroupsPerRow;
     I8 mine = I8(Load<U8>(owner + size_t(row) * ownerStride + size_t(g * kLanes)) == ids);
     if constexpr (kColumns) {
@@ -551,11 +555,13 @@ TOYS_SIMD_INLINE int GatherGroupsIn(const Tri& t, const uint32_t* owner, size_t 
     const unsigned bits = MaskBits(mine);
     if (!bits) continue;
     const I8 pick = Load<I8>(kLaneTables.compress[bits]);
-    Store(b.fx + b.count, Permute(Splat(float(tx0 + g * kLanes - t.refX)) + kLaneOffset, pick));
-    Store(b.fy + b.count, Splat(float(ty0 + row - t.refY)));
-    b.entries[b.entryCount++] = {uint16_t(group), uint16_t(bits), uint16_t(b.count)};
-    b.count += __builtin_popcount(bits);
+    Store(fx + count, Permute(Splat(float(tx0 + g * kLanes - t.refX)) + kLaneOffset, pick));
+    Store(fy + count, Splat(float(ty0 + row - t.refY)));
+    entry[entries++] = {uint16_t(group), uint16_t(bits), uint16_t(count)};
+    count += __builtin_popcount(bits);
   }
+  b.count = count;
+  b.entryCount = entries;
   return i;
 }
 TOYS_SPAN_CLONES int GatherGroups(const Tri& t, const uint32_t* owner, size_t ownerStride, uint32_t id,
@@ -570,7 +576,8 @@ TOYS_SPAN_CLONES int GatherGroups(const Tri& t, const uint32_t* owner, size_t ow
 // The batch's packed colours back to their pixels.
 TOYS_SPAN_CLONES void ScatterGroups(const PackedBatch& b, uint32_t* color, size_t width, int tx0, int ty0,
                                     int tileRight) {
-  for (int e = 0; e < b.entryCount; ++e) {
+  const int entries = b.entryCount;
+  for (int e = 0; e < entries; ++e) {
     const PackedBatch::Entry& entry = b.entries[e];
     const int row = entry.group / kGroupsPerRow, gx = tx0 + (entry.group % kGroupsPerRow) * kLanes;
     uint32_t* o = color + size_t(ty0 + row) * width + size_t(gx);

@@ -284,6 +284,132 @@ bool HasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
   return has;
 }
+
+#define TOYS_AVX512 __attribute__((target("avx512f,avx512bw,avx512dq,avx512vl,avx2")))
+// GCC 12's AVX-512 headers start some results from an "undefined" value it then warns about.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+TOYS_AVX512 inline __m512i FloorToInt16(__m512 f) {
+  const __m512i i = _mm512_cvttps_epi32(f);
+  // Where truncation went up (negatives), one less: the same as adding the all-ones compare.
+  return _mm512_mask_sub_epi32(i, _mm512_cmp_ps_mask(_mm512_cvtepi32_ps(i), f, _CMP_GT_OS), i, _mm512_set1_epi32(1));
+}
+
+TOYS_AVX512 inline void Channels16(__m512i p, __m512& r, __m512& g, __m512& b, __m512& a) {
+  const __m512i m = _mm512_set1_epi32(0xFF);
+  r = _mm512_cvtepi32_ps(_mm512_and_si512(p, m));
+  g = _mm512_cvtepi32_ps(_mm512_and_si512(_mm512_srli_epi32(p, 8), m));
+  b = _mm512_cvtepi32_ps(_mm512_and_si512(_mm512_srli_epi32(p, 16), m));
+  a = _mm512_cvtepi32_ps(_mm512_srli_epi32(p, 24));
+}
+
+TOYS_AVX512 inline __m512 Lerp16(__m512 x, __m512 y, __m512 t) {
+  return _mm512_add_ps(x, _mm512_mul_ps(_mm512_sub_ps(y, x), t));
+}
+
+TOYS_AVX512 inline __m512i Fetch16(const uint32_t* base, __m512i index) {
+  alignas(64) int32_t at[16];
+  _mm512_store_si512(at, index);
+  return _mm512_setr_epi32(int(base[at[0]]), int(base[at[1]]), int(base[at[2]]), int(base[at[3]]), int(base[at[4]]),
+                           int(base[at[5]]), int(base[at[6]]), int(base[at[7]]), int(base[at[8]]), int(base[at[9]]),
+                           int(base[at[10]]), int(base[at[11]]), int(base[at[12]]), int(base[at[13]]),
+                           int(base[at[14]]), int(base[at[15]]));
+}
+
+TOYS_AVX512 inline void PairGather16(const uint32_t* base, __m512i index, __m512i& left, __m512i& right) {
+  alignas(64) int32_t at[16];
+  _mm512_store_si512(at, index);
+  auto pair = [base](int32_t i) {
+    long long v;
+    std::memcpy(&v, base + i, sizeof(v));
+    return v;
+  };
+  const __m512i lo = _mm512_set_epi64(pair(at[7]), pair(at[6]), pair(at[5]), pair(at[4]), pair(at[3]), pair(at[2]),
+                                      pair(at[1]), pair(at[0]));
+  const __m512i hi = _mm512_set_epi64(pair(at[15]), pair(at[14]), pair(at[13]), pair(at[12]), pair(at[11]),
+                                      pair(at[10]), pair(at[9]), pair(at[8]));
+  // Even 32-bit elements of (lo, hi) are the left texels, odd ones the right.
+  const __m512i even = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+  left = _mm512_permutex2var_epi32(lo, even, hi);
+  right = _mm512_permutex2var_epi32(lo, _mm512_add_epi32(even, _mm512_set1_epi32(1)), hi);
+}
+
+// BilinearAvx2's arithmetic sixteen pixels at a time, for the same picture. Returns how
+// many pixels it did (n rounded down to sixteen).
+template <bool kRepeat>
+TOYS_AVX512 int BilinearAvx512(const TextureSampler& t, const float* u, const float* v, int n, float* r, float* g,
+                               float* b, float* a) {
+  const float w = float(t.width), h = float(t.height);
+  const __m512 sx = _mm512_set1_ps(t.scaleOffset.x * w), ox = _mm512_set1_ps(t.scaleOffset.z * w - 0.5f);
+  const __m512 sy = _mm512_set1_ps(t.scaleOffset.y * h), oy = _mm512_set1_ps(t.scaleOffset.w * h - 0.5f);
+  const __m512i wm = _mm512_set1_epi32(t.width - 1), hm = _mm512_set1_epi32(t.height - 1);
+  const __m512i one = _mm512_set1_epi32(1);
+  const __m512 onef = _mm512_set1_ps(1.0f), zero = _mm512_setzero_ps();
+  const __m512 maxX = _mm512_set1_ps(w - 1.0f), maxY = _mm512_set1_ps(h - 1.0f), width = _mm512_set1_ps(w);
+  const __m512 k = _mm512_set1_ps(1.0f / 255.0f);
+  const __m512 limit = _mm512_set1_ps(1.0e9f);
+  const __m128i shift = _mm_cvtsi32_si128(WidthShift(t.width));
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    __m512 fx = _mm512_add_ps(_mm512_mul_ps(_mm512_loadu_ps(u + i), sx), ox);
+    __m512 fy = _mm512_add_ps(_mm512_mul_ps(_mm512_loadu_ps(v + i), sy), oy);
+    fx = _mm512_maskz_mov_ps(_mm512_cmp_ps_mask(_mm512_max_ps(fx, _mm512_sub_ps(zero, fx)), limit, _CMP_LT_OS), fx);
+    fy = _mm512_maskz_mov_ps(_mm512_cmp_ps_mask(_mm512_max_ps(fy, _mm512_sub_ps(zero, fy)), limit, _CMP_LT_OS), fy);
+    const __m512i ix = FloorToInt16(fx), iy = FloorToInt16(fy);
+    const __m512 flx = _mm512_cvtepi32_ps(ix), fly = _mm512_cvtepi32_ps(iy);
+    const __m512 tx = _mm512_sub_ps(fx, flx), ty = _mm512_sub_ps(fy, fly);
+    __m512i i00, i10, i01, i11;
+    if constexpr (kRepeat) {
+      const __m512i x0 = _mm512_and_si512(ix, wm), x1 = _mm512_and_si512(_mm512_add_epi32(ix, one), wm);
+      const __m512i y0 = _mm512_sll_epi32(_mm512_and_si512(iy, hm), shift);
+      const __m512i y1 = _mm512_sll_epi32(_mm512_and_si512(_mm512_add_epi32(iy, one), hm), shift);
+      i00 = _mm512_add_epi32(y0, x0);
+      i10 = _mm512_add_epi32(y0, x1);
+      i01 = _mm512_add_epi32(y1, x0);
+      i11 = _mm512_add_epi32(y1, x1);
+    } else {
+      const __m512 x0 = _mm512_min_ps(_mm512_max_ps(flx, zero), maxX);
+      const __m512 x1 = _mm512_min_ps(_mm512_max_ps(_mm512_add_ps(flx, onef), zero), maxX);
+      const __m512 y0 = _mm512_mul_ps(_mm512_min_ps(_mm512_max_ps(fly, zero), maxY), width);
+      const __m512 y1 = _mm512_mul_ps(_mm512_min_ps(_mm512_max_ps(_mm512_add_ps(fly, onef), zero), maxY), width);
+      i00 = _mm512_cvttps_epi32(_mm512_add_ps(y0, x0));
+      i10 = _mm512_cvttps_epi32(_mm512_add_ps(y0, x1));
+      i01 = _mm512_cvttps_epi32(_mm512_add_ps(y1, x0));
+      i11 = _mm512_cvttps_epi32(_mm512_add_ps(y1, x1));
+    }
+    __m512i p00, p10, p01, p11;
+    const __mmask16 apart = _mm512_cmpeq_epi32_mask(_mm512_sub_epi32(i10, i00), one) &
+                            _mm512_cmpeq_epi32_mask(_mm512_sub_epi32(i11, i01), one);
+    if (apart != 0xFFFF) {
+      p00 = Fetch16(t.rgba8, i00);
+      p10 = Fetch16(t.rgba8, i10);
+      p01 = Fetch16(t.rgba8, i01);
+      p11 = Fetch16(t.rgba8, i11);
+    } else {
+      PairGather16(t.rgba8, i00, p00, p10);
+      PairGather16(t.rgba8, i01, p01, p11);
+    }
+    __m512 r00, g00, b00, a00, r10, g10, b10, a10, r01, g01, b01, a01, r11, g11, b11, a11;
+    Channels16(p00, r00, g00, b00, a00);
+    Channels16(p10, r10, g10, b10, a10);
+    Channels16(p01, r01, g01, b01, a01);
+    Channels16(p11, r11, g11, b11, a11);
+    _mm512_storeu_ps(r + i, _mm512_mul_ps(Lerp16(Lerp16(r00, r10, tx), Lerp16(r01, r11, tx), ty), k));
+    _mm512_storeu_ps(g + i, _mm512_mul_ps(Lerp16(Lerp16(g00, g10, tx), Lerp16(g01, g11, tx), ty), k));
+    _mm512_storeu_ps(b + i, _mm512_mul_ps(Lerp16(Lerp16(b00, b10, tx), Lerp16(b01, b11, tx), ty), k));
+    _mm512_storeu_ps(a + i, _mm512_mul_ps(Lerp16(Lerp16(a00, a10, tx), Lerp16(a01, a11, tx), ty), k));
+  }
+  return i;
+}
+
+#pragma GCC diagnostic pop
+
+bool HasAvx512() {
+  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                          __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl");
+  return has;
+}
 #endif
 
 #if defined(__SSE2__)
@@ -312,6 +438,16 @@ template <bool kRepeat>
 void BilinearVector(const TextureSampler& t, const float* u, const float* v, int n, float* r, float* g, float* b,
                     float* a) {
 #if defined(TOYS_HAVE_AVX2_PATH)
+  if (HasAvx512()) {
+    // Sixteen at a time, then a group of eight, then the padded rest: all the same arithmetic.
+    OverGroups<8>(
+        [&t](const float* u, const float* v, int n, float* r, float* g, float* b, float* a) {
+          const int done = BilinearAvx512<kRepeat>(t, u, v, n, r, g, b, a);
+          return done + BilinearAvx2<kRepeat>(t, u + done, v + done, n - done, r + done, g + done, b + done, a + done);
+        },
+        u, v, n, r, g, b, a);
+    return;
+  }
   if (HasAvx2()) {
     OverGroups<8>([&t](const float* u, const float* v, int n, float* r, float* g, float* b,
                        float* a) { return BilinearAvx2<kRepeat>(t, u, v, n, r, g, b, a); },
