@@ -759,6 +759,8 @@ struct Rasterizer::Impl {
     TileScratch* scratch = nullptr;
   };
   void FillTile(int tile, int slot);
+  // Asks for the tile's colour and depth rows ahead of their use.
+  void PrefetchTile(int tile) const;
   void ClearColor(TileWork& w);
   void ClearDepth(TileWork& w);
   void FillTriangle(const Tri& t, const float* planes, TileWork& w);
@@ -1383,6 +1385,15 @@ void Rasterizer::Impl::ShadePacked(const DrawItem& d, PackedBatch& b) {
   }
   const ShaderPass& pass = *d.pass;
   const int nv = pass.varyingCount;
+  {
+    // Partly written groups are read back at the end: have them near while the batch is shaded.
+    const uint32_t* color = target.color->rgba8() + size_t(b.entryY) * size_t(target.color->width()) + size_t(b.entryX);
+    const size_t width = size_t(target.color->width());
+    const PackedBatch::Entry* entries = b.entries;
+    for (int e = 0, n = b.entryCount; e < n; ++e)
+      __builtin_prefetch(color + size_t(entries[e].group / kGroupsPerRow) * width +
+                         size_t(entries[e].group % kGroupsPerRow) * kLanes);
+  }
   // 1/w and the perspective-correct varyings, each segment from its own triangle's
   // planes; a segment's last group may spill into the next one's, which comes after.
   for (int k = 0; k < b.segmentCount; ++k) {
@@ -1506,6 +1517,22 @@ void Rasterizer::Impl::ShadePending(TileWork& w) {
   s.hasBase = false;
 }
 
+void Rasterizer::Impl::PrefetchTile(int tile) const {
+  // A tile's rows are short runs far apart, which the hardware does not fetch ahead.
+  const int tx = tile % tilesX, ty = tile / tilesX;
+  const int x0 = target.x0 + tx * kTile, y0 = target.y0 + ty * kTile;
+  const int x1 = std::min(x0 + kTile, target.x1), y1 = std::min(y0 + kTile, target.y1);
+  const size_t width = size_t(target.color->width());
+  const uint32_t* color = target.color->isRGBA8() ? target.color->rgba8() : nullptr;
+  const float* depth = target.depth ? target.depth->data() : nullptr;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1 + 15; x += 16) {
+      const size_t at = size_t(y) * width + size_t(std::min(x, x1 - 1));
+      if (color) __builtin_prefetch(color + at, 1, 2);
+      if (depth) __builtin_prefetch(depth + at, 1, 2);
+    }
+}
+
 void Rasterizer::Impl::FillTile(int tile, int slot) {
   TileWork w;
   const int tx = tile % tilesX, ty = tile / tilesX;
@@ -1542,21 +1569,6 @@ void Rasterizer::Impl::FillTile(int tile, int slot) {
     }
   }
   w.scratch = &scratch[size_t(slot)];
-  {
-    // The tile's rows are short runs far apart, which the hardware does not fetch ahead:
-    // ask for them all now, while the first triangles are read.
-    const size_t width = size_t(target.color->width());
-    for (int y = w.cy0; y < w.cy1; ++y) {
-      const uint32_t* c = target.color->isRGBA8() ? target.color->rgba8() + size_t(y) * width : nullptr;
-      const float* d = target.depth ? target.depth->data() + size_t(y) * width : nullptr;
-      for (int x = w.cx0; x < w.cx1; x += 16) {
-        if (c) __builtin_prefetch(c + x, 1, 2);
-        if (d) __builtin_prefetch(d + x, 1, 2);
-      }
-      if (c) __builtin_prefetch(c + w.cx1 - 1, 1, 2);
-      if (d) __builtin_prefetch(d + w.cx1 - 1, 1, 2);
-    }
-  }
   // Opaque triangles whose pixel functions keep every pixel are shaded once the tile's
   // depth is known, only where they stay visible; anything else shades the waiting ones
   // first, so the order of writes to each pixel is kept.
@@ -1665,7 +1677,13 @@ void Rasterizer::Flush() {
   std::sort(m.tileOrder.begin(), m.tileOrder.end(), [&](uint32_t a, uint32_t b) {
     return m.tileCost[a] != m.tileCost[b] ? m.tileCost[a] > m.tileCost[b] : a < b;
   });
-  workers.ParallelFor(tiles, [&](int i, int slot) { m.FillTile(int(m.tileOrder[size_t(i)]), slot); });
+  // The tile after this one in the order is (most likely) this worker's or a neighbour's
+  // next: its memory is on the way while this one is filled.
+  if (tiles > 0) m.PrefetchTile(int(m.tileOrder[0]));
+  workers.ParallelFor(tiles, [&](int i, int slot) {
+    if (i + 1 < tiles) m.PrefetchTile(int(m.tileOrder[size_t(i) + 1]));
+    m.FillTile(int(m.tileOrder[size_t(i)]), slot);
+  });
   m.draws.clear();
 }
 
