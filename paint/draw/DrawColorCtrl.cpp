@@ -78,7 +78,7 @@ void DrawColorCtrl::Build() {
   auto* filter = toy->GetComponentInChildren<eng::MeshFilter>(true);
   eng::Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
   if (!mesh) {
-    Log::Error("DrawColorCtrl: the toy", toy->name(), "has no mesh to draw on");
+    Log::Error("DrawColorCtrl: the toy " + toy->name() + " has no mesh to draw on");
     return;
   }
   auto* renderer = filter->gameObject()->GetComponent<eng::Renderer>();

@@ -1,5 +1,7 @@
 #include "steps/ravage/PickUpToyStep.h"
 
+#include <string>
+
 #include "core/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -31,7 +33,7 @@ void PickUpToyStep::OnBegin() {
   m_fallToyCtrl = eng::Ref<FallToyCtrl>(hand ? hand->gameObject()->GetComponent<FallToyCtrl>() : nullptr);
   m_toyType = flowchart->GetIntegerParameter("ToyType");
   m_following = false;
-  if (m_toyType < 1) Log::Error("PickUpToyStep: no take point for the toy model", m_toyType, "; the toy stays where it is");
+  if (m_toyType < 1) Log::Error("PickUpToyStep: the toy model " + std::to_string(m_toyType) + " has no take point; the toy stays where it is");
   if (m_fallToyCtrl)
     m_throwListener = m_fallToyCtrl->ThrowEvent.AddListener([this](float) { m_following = takePoint() != nullptr; });
   if (m_hand) m_hand->SetActive(true);

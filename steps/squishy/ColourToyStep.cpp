@@ -53,8 +53,8 @@ std::string TwinName(int toyType) {
 
 bool InPartRange(int index) { return index >= 0 && index < ColourToyStep::kMaxParts; }
 
-// Where the part's texture lies on the texture (its triangles in texture space), one texel
-// wider so painted rims stay in the photo.
+// Where the part lies on the texture: its triangles in texture space (the renderer takes
+// a texel's width beyond their edges, so painted rims stay in the photo).
 std::vector<uint8_t> PartCoverage(const eng::Mesh& mesh, int subMesh, int coord, int width, int height) {
   std::vector<uint8_t> covered(size_t(width) * size_t(height), 0);
   eng::RenderTexture* target = eng::RenderTexture::GetTemporary(width, height, 0, eng::RenderTextureFormat::ARGB32);
@@ -62,15 +62,7 @@ std::vector<uint8_t> PartCoverage(const eng::Mesh& mesh, int subMesh, int coord,
   LvMgr::ClearRT(target, eng::Color(0, 0, 0, 0));
   if (pkg::texpaint::VertexColorRenderer::Render(mesh, subMesh, coord, *target)) {
     const uint32_t* texels = target->colorBuffer().rgba8();
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) {
-        if ((texels[size_t(y) * size_t(width) + size_t(x)] >> 24) == 0) continue;
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) {
-            const int nx = x + dx, ny = y + dy;
-            if (nx >= 0 && ny >= 0 && nx < width && ny < height) covered[size_t(ny) * size_t(width) + size_t(nx)] = 1;
-          }
-      }
+    for (size_t i = 0; i < covered.size(); ++i) covered[i] = (texels[i] >> 24) != 0;
   }
   eng::RenderTexture::ReleaseTemporary(target);
   return covered;
@@ -182,7 +174,7 @@ void ColourToyStep::FillPart(int index) {
   m_fillColorFlag |= bit;
   pkg::texpaint::PaintableTexture* texture = PartTexture(index);
   if (!texture || !m_paintSphere || !m_paintFill || !m_toyColorModel) {
-    Log::Error("ColourToyStep: the part", index, "has no paintable texture to fill");
+    Log::Error("ColourToyStep: the part " + std::to_string(index) + " has no paintable texture to fill");
     return;
   }
   // The part's own group, also when the finish came before its camera arrived (the pen
@@ -207,7 +199,7 @@ void ColourToyStep::NextPart() {
     }
     m_colourIndex = order[size_t(m_vcamIndex)];
     if (!InPartRange(m_colourIndex)) {
-      Log::Error("ColourToyStep: the part", m_colourIndex, "is outside 0..31 and is left as it is");
+      Log::Error("ColourToyStep: the part " + std::to_string(m_colourIndex) + " is outside 0..31 and is left as it is");
       continue;
     }
     MatColor* preset = m_toyColorInfo ? m_toyColorInfo->FindMatColorByIndex(m_colourIndex) : nullptr;
@@ -266,7 +258,7 @@ void ColourToyStep::MarkPart() {
   if (pkg::texpaint::PaintableTexture* texture = PartTexture(m_colourIndex)) {
     if (m_paintSphere) m_paintSphere->SetGroup(texture->Group());
   } else {
-    Log::Error("ColourToyStep: the part", m_colourIndex, "has no paintable texture");
+    Log::Error("ColourToyStep: the part " + std::to_string(m_colourIndex) + " has no paintable texture");
   }
   if (eng::Material* material = TwinMaterial(m_colourIndex)) material->SetInt("_IsLinePlay", 1);
 }

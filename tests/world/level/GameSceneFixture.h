@@ -1,11 +1,12 @@
 #pragma once
 // The game scene as the game ships it (assets/), plus the making methods and the idle
 // screen that the tests bring in place of later ones, built into a package with the
-// content builder. The probe steps register types: include this header from one source
-// file per test program.
+// content builder. The probe steps and stand-ins register their types in
+// GameSceneTypes.h, which one source file of each test program includes.
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,10 +121,6 @@ class SqueezeProbe : public ToyStep {
   void OnStepEnd() override { Note("squeeze ends"); }
 };
 
-ENG_REGISTER(ChooseModelProbe) {}
-ENG_REGISTER(ShowModelProbe) {}
-ENG_REGISTER(SqueezeProbe) {}
-
 // The board of made toys, as far as the controller and the screen use it.
 class BoardStandIn : public eng::Behaviour, public IDiyPlayerBoard {
   ENG_TYPE(BoardStandIn, eng::Behaviour)
@@ -145,7 +142,6 @@ class BoardStandIn : public eng::Behaviour, public IDiyPlayerBoard {
   void MoveBoard(int direction) override { Note("board move " + std::to_string(direction)); }
   eng::Vector3 GetArrowPosition() const override { return arrows; }
 };
-ENG_REGISTER(BoardStandIn) {}
 
 // The idle camera's pinch and drag with its drag camera.
 class PinchStandIn : public eng::Behaviour, public ICameraPinch {
@@ -157,7 +153,6 @@ class PinchStandIn : public eng::Behaviour, public ICameraPinch {
   eng::Vector3 DragCameraPosition() const override { return drag; }
   void SetCameraPos(const eng::Vector3& position) override { drag = position; }
 };
-ENG_REGISTER(PinchStandIn) {}
 
 // The plots, buildings and workers: their beginnings and saves, each save a changed record.
 class WorldStandIn : public IIdleWorld {
@@ -197,7 +192,6 @@ class IdleStandInMediator : public GameMediator {
   explicit IdleStandInMediator(eng::GameObject* page) : GameMediator("IdleStandInMediator", page) {}
   std::shared_ptr<IdleStandInView> view;
 };
-KEL_REGISTER_VIEW(IdleStandInView);
 
 }  // namespace Kel
 
@@ -245,6 +239,7 @@ class GameSceneTest : public screens_test::ScreensTest {
     Write(sources / "bundles/DiyMethod/Squishy.tpl", kSquishyMethod);
     Write(sources / "bundles/DiyMethod/Ravage.tpl", kRavageMethod);
     if (!extraSql.empty()) std::ofstream(sources / "config/item.sql", std::ios::app) << "\n" << extraSql << "\n";
+    for (const auto& [name, text] : extraFiles) Write(sources / name, text);
     Write(sources / "bundles/Level/idleStandIn.tpl",
           R"({"name": "idleStandIn", "components": [{"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}]})");
     Kel::ContentBuildOptions options;
@@ -330,6 +325,8 @@ class GameSceneTest : public screens_test::ScreensTest {
   eng::Vector2 lastFinger;
   // Appended to the shipped tables before the package is built.
   std::string extraSql;
+  // More content (paths below assets/ and their text), written before the package is built.
+  std::map<std::string, std::string> extraFiles;
   std::shared_ptr<Kel::WorldStandIn> world = std::make_shared<Kel::WorldStandIn>();
   std::shared_ptr<Kel::UIInfo> idleScreen;
   Kel::LevelMgr* level = nullptr;
