@@ -2,7 +2,7 @@
 // level screen and the level helper between the steps, the bus as the steps meet it
 // (re-entered from inside a step's beginning and a finish tap), and the named parameters
 // that carry the model from one step to the next.
-#include "tests/world/level/GameSceneTypes.h"
+#include "tests/world/level/GameSceneFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LoopListView.h"
 #include "steps/ToyStepParameters.h"

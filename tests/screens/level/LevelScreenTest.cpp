@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "pkg/vcam/CameraBrain.h"
 #include "screens/views/ColorItem.h"
-#include "tests/world/level/GameSceneTypes.h"
+#include "tests/world/level/GameSceneFixture.h"
 #include "ui/tutorial/GameTutorialMgr.h"
 
 namespace Kel {

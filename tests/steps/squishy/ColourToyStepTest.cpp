@@ -61,11 +61,11 @@ std::string Twin(const char* name, const char* order, const std::vector<float>& 
 class ColourToyStepTest : public MakingStepTest {
  protected:
   void SetUp() override {
-    extraFiles["bundles/prop/test_parts.mesh"] = PartsMesh();
-    extraFiles["bundles/prop/test_part.mat"] = R"({"shader": "Standard", "properties": {"_Color": [1, 1, 1, 1]}})";
-    extraFiles["bundles/prop/toy_colour_007.tpl"] = Twin("toy_colour_007", "[2, 0, 1]", {0.6f, -0.6f});
-    extraFiles["bundles/prop/toy_colour_008.tpl"] = Twin("toy_colour_008", "[0, 1, 2]", {-0.6f});
-    extraFiles["bundles/prop/toy_colour_009.tpl"] = Twin("toy_colour_009", "[40, -1, 0, 2]", {-0.6f, 0.6f});
+    extraFiles.emplace_back("bundles/prop/test_parts.mesh", PartsMesh());
+    extraFiles.emplace_back("bundles/prop/test_part.mat", R"({"shader": "Standard", "properties": {"_Color": [1, 1, 1, 1]}})");
+    extraFiles.emplace_back("bundles/prop/toy_colour_007.tpl", Twin("toy_colour_007", "[2, 0, 1]", {0.6f, -0.6f}));
+    extraFiles.emplace_back("bundles/prop/toy_colour_008.tpl", Twin("toy_colour_008", "[0, 1, 2]", {-0.6f}));
+    extraFiles.emplace_back("bundles/prop/toy_colour_009.tpl", Twin("toy_colour_009", "[40, -1, 0, 2]", {-0.6f, 0.6f}));
     MakingStepTest::SetUp();
     if (HasFatalFailure()) return;
     eng::Transform* place = level->DiyPrefabPos.get();

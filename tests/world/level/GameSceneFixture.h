@@ -1,12 +1,11 @@
 #pragma once
 // The game scene as the game ships it (assets/), plus the making methods and the idle
 // screen that the tests bring in place of later ones, built into a package with the
-// content builder. The probe steps and stand-ins register their types in
-// GameSceneTypes.h, which one source file of each test program includes.
+// content builder. The probe steps and stand-ins are registered in GameSceneProbes.cpp,
+// which every test program using this header compiles once.
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,6 +119,7 @@ class SqueezeProbe : public ToyStep {
   void OnBegin() override { Note("squeeze begins"); }
   void OnStepEnd() override { Note("squeeze ends"); }
 };
+
 
 // The board of made toys, as far as the controller and the screen use it.
 class BoardStandIn : public eng::Behaviour, public IDiyPlayerBoard {
@@ -236,10 +236,10 @@ class GameSceneTest : public screens_test::ScreensTest {
     const fs::path sources = folder / "assets";
     fs::create_directories(folder);
     fs::copy(fs::path(TOYS_SOURCE_DIR) / "assets", sources, fs::copy_options::recursive);
-    Write(sources / "bundles/DiyMethod/Squishy.tpl", kSquishyMethod);
+    if (!squishyMethod.empty()) Write(sources / "bundles/DiyMethod/Squishy.tpl", squishyMethod);
+    for (const auto& [path, text] : extraFiles) Write(sources / path, text);
     Write(sources / "bundles/DiyMethod/Ravage.tpl", kRavageMethod);
     if (!extraSql.empty()) std::ofstream(sources / "config/item.sql", std::ios::app) << "\n" << extraSql << "\n";
-    for (const auto& [name, text] : extraFiles) Write(sources / name, text);
     Write(sources / "bundles/Level/idleStandIn.tpl",
           R"({"name": "idleStandIn", "components": [{"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}]})");
     Kel::ContentBuildOptions options;
@@ -325,8 +325,10 @@ class GameSceneTest : public screens_test::ScreensTest {
   eng::Vector2 lastFinger;
   // Appended to the shipped tables before the package is built.
   std::string extraSql;
-  // More content (paths below assets/ and their text), written before the package is built.
-  std::map<std::string, std::string> extraFiles;
+  // The "Squishy" method the package carries; empty keeps the shipped one.
+  std::string squishyMethod = kSquishyMethod;
+  // More content files (path below assets/, text), written before the package is built.
+  std::vector<std::pair<std::string, std::string>> extraFiles;
   std::shared_ptr<Kel::WorldStandIn> world = std::make_shared<Kel::WorldStandIn>();
   std::shared_ptr<Kel::UIInfo> idleScreen;
   Kel::LevelMgr* level = nullptr;

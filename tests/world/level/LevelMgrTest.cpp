@@ -8,7 +8,7 @@
 #include "pkg/savefile/SaveFiles.h"
 #include "pkg/vcam/CameraBrain.h"
 #include "screens/loading/LoadingMediator.h"
-#include "tests/world/level/GameSceneTypes.h"
+#include "tests/world/level/GameSceneFixture.h"
 #include "world/saves/SaveMgr.h"
 
 namespace Kel {

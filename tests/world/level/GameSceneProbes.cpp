@@ -1,6 +1,4 @@
-#pragma once
-// The registrations of the game-scene fixture's probe steps, stand-ins and idle page:
-// include this from exactly one source file of each test program that uses the fixture.
+// The registrations of the game scene fixture's probe steps, stand-ins and stand-in page.
 #include "tests/world/level/GameSceneFixture.h"
 
 namespace Kel {
