@@ -8,9 +8,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/InterfaceCast.h"
 #include "paint/camera/AxisValue.h"
 #include "pkg/gesture/GestureService.h"
 #include "world/camera/DragCameraLimit.h"
+#include "world/camera/IWorldScrollView.h"
 
 namespace Kel {
 
@@ -173,7 +175,7 @@ void CameraScalePinch::CleanSingleFinger() {
 }
 
 void CameraScalePinch::SetWorldScroll(bool enable) {
-  if (WorldScrollView) WorldScrollView->SendMessage("SetScrollEnable", enable);
+  if (auto* list = eng::InterfaceCast<IWorldScrollView>(WorldScrollView.get())) list->SetScrollEnable(enable);
 }
 
 // PENDING: the plot configuration's extent.

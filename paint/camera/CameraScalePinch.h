@@ -31,7 +31,8 @@ class CameraScalePinch : public eng::Behaviour {
   eng::Ref<eng::Transform> MinRightTopPosTf;
   eng::Ref<eng::Transform> MaxLeftBottomTf;
   eng::Ref<eng::Transform> MaxRightTopPosTf;
-  // The idle world's list of workers, whose scrolling pauses while a finger is on the world.
+  // The idle world's list of workers (an IWorldScrollView), whose scrolling pauses while a
+  // finger is on the world.
   eng::Ref<eng::Component> WorldScrollView;
 
   // The near drag area, with the plots' extent added to its right-top corner.

@@ -6,8 +6,20 @@
 #include "engine/physics/LayerMask.h"
 #include "tests/pkg/gesture/GestureFixture.h"
 #include "world/camera/DragCameraLimit.h"
+#include "world/camera/IWorldScrollView.h"
 
 namespace Kel {
+
+// The idle world's list of workers, writing down when its scrolling is switched.
+class ScrollSwitches : public eng::Behaviour, public IWorldScrollView {
+  ENG_TYPE(ScrollSwitches, eng::Behaviour)
+
+ public:
+  std::vector<bool> switched;
+  void SetScrollEnable(bool enable) override { switched.push_back(enable); }
+};
+ENG_REGISTER(ScrollSwitches) {}
+
 namespace {
 
 using pkg::gesture::Near;
@@ -186,6 +198,34 @@ TEST_F(CameraScalePinchTest, OneFingerDragsTheViewUnlessItGoesDownOnAWorker) {
   Frame();
   EXPECT_LT(Height(), 20);
   EXPECT_TRUE(Near(RigAt(), at)) << "neither finger drags";
+}
+
+TEST_F(CameraScalePinchTest, TheWorkersListStopsScrollingWhileAFingerWorksOnTheWorld) {
+  auto* list = eng::GameObject::Create("WorldScrollView")->AddComponent<ScrollSwitches>();
+  pinch->WorldScrollView = eng::Ref<eng::Component>(list);
+  Frame();
+  Down(0, 375, 667);
+  Frame();
+  EXPECT_EQ(list->switched, std::vector<bool>{false});
+  Down(1, 475, 667);
+  Frame();
+  EXPECT_EQ(list->switched, (std::vector<bool>{false, false})) << "a second finger pinches";
+  Up(1, 475, 667);
+  Up(0, 375, 667);
+  Frame();
+  EXPECT_EQ(list->switched, (std::vector<bool>{false, false})) << "the pinch forgot the first finger";
+  Down(2, 375, 667);
+  Frame();
+  Up(2, 375, 667);
+  Frame();
+  EXPECT_EQ(list->switched, (std::vector<bool>{false, false, false, true}));
+
+  UIBox({375, 100}, {750, 200});  // the list's own strip
+  Down(3, 375, 100);
+  Frame();
+  Up(3, 375, 100);
+  Frame();
+  EXPECT_EQ(list->switched.size(), 4u) << "a finger on the interface leaves the list alone";
 }
 
 TEST_F(CameraScalePinchTest, AnImprisonedCameraHearsNoFingers) {
