@@ -56,7 +56,7 @@ void CameraScalePinch::Start() {
     Log::Error("CameraScalePinch: no camera to move on", gameObject()->name());
     return;
   }
-  if (eng::Transform* parent = target->parent()) DragCamera = eng::Ref<DragCameraLimit>(parent->GetComponent<DragCameraLimit>());
+  FindDragCamera();
   m_currentZoom = AxisValue(target->localPosition(), axis);
   m_areaOffset = PlotAreaOffset();
   MinDistance = m_currentZoom - MinDistance;
@@ -64,12 +64,21 @@ void CameraScalePinch::Start() {
   CalculateCameraLimit(MaxDistance);
 }
 
+// The controller may switch the handling before the first frame of a camera it has just
+// activated, so the drag camera is also looked up then.
+DragCameraLimit* CameraScalePinch::FindDragCamera() {
+  if (!DragCamera && target)
+    if (eng::Transform* parent = target->parent())
+      DragCamera = eng::Ref<DragCameraLimit>(parent->GetComponent<DragCameraLimit>());
+  return DragCamera.get();
+}
+
 void CameraScalePinch::OnEnable() { Subscribe(); }
 
 void CameraScalePinch::OnDisable() { Unsubscribe(); }
 
 void CameraScalePinch::ImprisonCamera(bool on) {
-  if (DragCamera) DragCamera->SetEnabled(on);
+  if (DragCameraLimit* drag = FindDragCamera()) drag->SetEnabled(on);
   if (on) Subscribe();
   else Unsubscribe();
 }

@@ -71,6 +71,7 @@ class CameraScalePinch : public eng::Behaviour {
   void Subscribe();
   void Unsubscribe();
   void SetWorldScroll(bool enable);
+  DragCameraLimit* FindDragCamera();
   eng::Vector2 PlotAreaOffset() const;
 
   float m_currentZoom = 0;
