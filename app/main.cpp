@@ -13,6 +13,7 @@
 
 #include "app/AppOptions.h"
 #include "app/SdlWindow.h"
+#include "app/StartupChecks.h"
 #include "core/app/MonoIniter.h"
 #include "engine/console/Console.h"
 #include "engine/content/PlayerSettings.h"
@@ -158,6 +159,10 @@ int main(int argc, char** argv) {
   eng::Engine engine(engineOptions);
   const std::string package = options->packagePath.empty() ? DefaultPackage() : options->packagePath;
   if (!package.empty()) engine.platform().SetPackagePath(package);
+  if (std::string problem; !StartupChecks::Run(engine.platform(), !options->packagePath.empty(), problem)) {
+    std::fprintf(stderr, "toys: %s\n", problem.c_str());
+    return 1;
+  }
   if (options->offline) engine.platform().SetInternetReachability(eng::NetworkReachability::NotReachable);
   engine.scenes().AddLoadedListener([](eng::Scene* scene, eng::LoadSceneMode) {
     eng::Console::Info("toys: scene " + scene->name() + " loaded");

@@ -86,7 +86,18 @@ void RunImagePass(const ShaderPass& pass, const Material* material, Texture* sou
   c.destination = &out;
   c.width = out.width();
   c.height = out.height();
+  if (pass.bind && material) {
+    c.constants.material = material;
+    pass.bind(*material, c.constants);
+  }
   const int tasks = (c.height + kRowsPerTask - 1) / kRowsPerTask;
+  if (pass.imageKernel8 && out.isRGBA8() && !pass.blend.enabled) {
+    RasterWorkers::Instance().ParallelFor(tasks, [&](int task, int) {
+      const int y0 = task * kRowsPerTask, y1 = std::min(y0 + kRowsPerTask, c.height);
+      for (int y = y0; y < y1; ++y) pass.imageKernel8(c, y, 0, c.width, out.rgba8() + size_t(y) * size_t(c.width));
+    });
+    return;
+  }
   RasterWorkers::Instance().ParallelFor(tasks, [&](int task, int) {
     std::vector<Color> row(size_t(c.width));
     const int y0 = task * kRowsPerTask, y1 = std::min(y0 + kRowsPerTask, c.height);

@@ -116,17 +116,28 @@ struct ImageContext {
   const PixelBuffer* destination = nullptr;  // as it was before the pass
   int width = 0;                           // of the destination
   int height = 0;
+  // The material's values as the pass's bind function resolved them, once per pass, so
+  // the rows need no look-ups by name; untouched without a bind function.
+  DrawConstants constants;
 };
 
 // Fills out[0 .. x1 - x0) for pixels x0..x1-1 of row y. Rows run on several threads at
 // once, so a kernel must only read shared state.
 using ImageRowKernel = std::function<void(const ImageContext&, int y, int x0, int x1, Color* out)>;
+// The same writing packed 8-bit RGBA (red in the low byte) straight into the destination
+// row, for passes that can do better than computing every pixel as colours (copying what
+// they leave alone, say).
+using ImageRowKernel8 = std::function<void(const ImageContext&, int y, int x0, int x1, uint32_t* out)>;
 
 // One pass of a shader: either an image kernel (for blits) or vertex and pixel
-// functions (for drawing; blits then draw a full-screen quad), with its fixed state.
+// functions (for drawing; blits then draw a full-screen quad), with its fixed state. The
+// bind function serves both: it fills the draw's constants, or an image pass's.
 struct ShaderPass {
   std::string name;
   ImageRowKernel imageKernel;
+  // Optional: runs instead of imageKernel when the destination is 8-bit RGBA and the pass
+  // does not blend; imageKernel serves every other destination.
+  ImageRowKernel8 imageKernel8;
   VertexFunction vertex = nullptr;
   PixelFunction pixel = nullptr;
   BindFunction bind = nullptr;

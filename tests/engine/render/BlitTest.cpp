@@ -52,6 +52,51 @@ TEST_F(BlitTest, AllPassesRunInOrderAndTheDestinationBecomesActive) {
   EXPECT_EQ(material->mainTexture(), src.get());
 }
 
+TEST_F(BlitTest, AnImagePassReadsWhatItsBindFunctionResolved) {
+  // The bind runs once per blit, not per row, and its values reach every row.
+  static int binds = 0;
+  binds = 0;
+  auto s = std::make_shared<Shader>("Test/Bound");
+  ShaderPass p;
+  p.bind = [](const Material& m, DrawConstants& c) {
+    ++binds;
+    c.colors[0] = m.GetColor("_Tint");
+    c.textures[0] = TextureSampler::For(m.GetTexture("_Mask"));
+  };
+  p.imageKernel = ShaderPass::PerPixel([](const ImageContext& c, const Vector2& uv, int, int) {
+    return c.constants.colors[0] * c.constants.textures[0].Sample(uv.x, uv.y);
+  });
+  s->AddPass(p);
+  Material m(s.get());
+  m.SetColor("_Tint", Color(1, 0.5f, 0, 1));
+  auto mask = std::make_shared<RenderTexture>(8, 8, 0);
+  mask->colorBuffer().Fill(Color(1, 1, 1, 0.5f));
+  m.SetTexture("_Mask", mask.get());
+  auto tall = std::make_shared<RenderTexture>(4, 64, 0);
+  Graphics::Blit(src.get(), tall.get(), &m);
+  EXPECT_EQ(binds, 1);
+  EXPECT_EQ(Color32(tall->pixels().GetPixel(2, 60)), Color32(255, 128, 0, 128));
+}
+
+TEST_F(BlitTest, AnEightBitKernelServesEightBitTargetsAndTheColourKernelTheRest) {
+  auto s = std::make_shared<Shader>("Test/Bytes");
+  ShaderPass p;
+  p.imageKernel = ShaderPass::PerPixel([](const ImageContext&, const Vector2&, int, int) { return Color::blue(); });
+  p.imageKernel8 = [](const ImageContext& c, int y, int x0, int x1, uint32_t* out) {
+    // Rows see the source before the pass even when it is the destination.
+    const uint32_t* src = c.sourceSampler.rgba8 + size_t(y) * size_t(c.width);
+    for (int x = x0; x < x1; ++x) out[x - x0] = x == 2 ? 0xFF00FF00u : src[x];
+  };
+  s->AddPass(p);
+  Material m(s.get());
+  Graphics::Blit(src.get(), dst.get(), &m);
+  EXPECT_EQ(Color32(dst->pixels().GetPixel(2, 5)), Color32(0, 255, 0, 255));
+  EXPECT_EQ(Color32(dst->pixels().GetPixel(3, 5)), Color32(64, 0, 0, 255));
+  auto floats = std::make_shared<RenderTexture>(8, 8, 0, RenderTextureFormat::ARGBFloat);
+  Graphics::Blit(src.get(), floats.get(), &m);
+  EXPECT_EQ(floats->pixels().GetPixel(2, 5), Color::blue());
+}
+
 TEST_F(BlitTest, OnePassWhenAsked) {
   Graphics::Blit(src.get(), dst.get(), material.get(), 1);
   EXPECT_EQ(Color32(dst->pixels().GetPixel(0, 0)), Color32(0, 0, 64, 0));
