@@ -142,4 +142,17 @@ int AtomicFile::ClearStale(const fs::path& folder) {
   return removed;
 }
 
+int AtomicFile::ClearStaleOf(const fs::path& path) {
+  const std::string prefix = path.filename().string() + ".tmp";
+  int removed = 0;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(FolderOf(path), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix) || !IsStaleTemporaryName(name) || !it->is_regular_file(ec)) continue;
+    std::error_code removeError;
+    if (fs::remove(it->path(), removeError)) ++removed;
+  }
+  return removed;
+}
+
 }  // namespace eng

@@ -32,6 +32,9 @@ class AtomicFile {
   // Resumable downloads ("*.download") stay.
   // Answers how many files went. Call it at start, before anything writes.
   static int ClearStale(const std::filesystem::path& folder);
+  // The same for the temporaries of one file only ("<name>.tmp…" beside it), for a reader
+  // that opens its file while other writers may be busy in the same folder.
+  static int ClearStaleOf(const std::filesystem::path& path);
   static bool IsStaleTemporaryName(std::string_view fileName);
 };
 
