@@ -83,6 +83,14 @@ void CameraScalePinch::ImprisonCamera(bool on) {
   else Unsubscribe();
 }
 
+eng::Vector3 CameraScalePinch::DragCameraPosition() const {
+  return DragCamera ? DragCamera->transform()->position() : eng::Vector3::zero();
+}
+
+void CameraScalePinch::SetCameraPos(const eng::Vector3& position) {
+  if (DragCameraLimit* drag = FindDragCamera()) drag->SetCameraPos(position);
+}
+
 // Subscribing twice would zoom twice per frame: the controller turns the handling on when the
 // idle world opens, just after the camera's own activation did.
 void CameraScalePinch::Subscribe() {

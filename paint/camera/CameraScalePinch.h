@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "pkg/gesture/Finger.h"
 #include "ui/widgets/drag/EAxis.h"
+#include "world/level/ICameraPinch.h"
 
 namespace Kel {
 
@@ -15,7 +16,7 @@ class DragCameraLimit;
 // through the clamped drag camera on the camera's parent, unless it goes down on a worker
 // figure (the registry drags the worker then). The allowed drag area follows the zoom: the
 // near area at the nearest distance, the far area at the farthest, linearly in between.
-class CameraScalePinch : public eng::Behaviour {
+class CameraScalePinch : public eng::Behaviour, public ICameraPinch {
   ENG_TYPE(CameraScalePinch, eng::Behaviour)
 
  public:
@@ -42,7 +43,11 @@ class CameraScalePinch : public eng::Behaviour {
 
   // Turns the drag camera and the gesture handlers on or off (a focused worker holds the
   // view still).
-  void ImprisonCamera(bool on);
+  void ImprisonCamera(bool on) override;
+  // The drag camera's place, and a move of it held inside its rectangle (the controller
+  // centres the view on a worker this way).
+  eng::Vector3 DragCameraPosition() const override;
+  void SetCameraPos(const eng::Vector3& position) override;
   void SetZoom(float value);
   void CalculateCameraLimit(float value);
 

@@ -10,6 +10,7 @@
 #include "ui/page/UI.h"
 #include "ui/page/UIManager.h"
 #include "world/config/ItemConfig.h"
+#include "world/level/LevelMgr.h"
 
 namespace Kel {
 
@@ -27,9 +28,6 @@ std::optional<BoxAwardViewData> AwardOf(const std::any& data) {
     if (*shared) return **shared;
   return std::nullopt;
 }
-
-// PENDING: the scene-state controller's EnterDiyStartScene.
-void EnterMakingRoom() {}
 
 }  // namespace
 
@@ -67,7 +65,7 @@ void IngredientMediator::OnClickContinue() {
 void IngredientMediator::OnClickOpenDiy() {
   auto keep = shared_from_this();
   UIManager::Instance().CloseUI(s_view());
-  EnterMakingRoom();
+  if (LevelMgr* level = LevelMgr::Instance()) level->EnterDiyStartScene();
 }
 
 }  // namespace Kel
