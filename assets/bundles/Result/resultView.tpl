@@ -113,7 +113,7 @@
      "name": "img_photo_bg",
      "components": [
       { "$type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "anchoredPosition": [0, 40], "sizeDelta": [460, 540] },
-      { "$type": "Image", "color": [1, 1, 1, 1], "raycastTarget": false, "sprite": { "$asset": "Result/result_photo_card" }, "type": 1 }
+      { "$type": "Image", "color": [1.0, 0.88, 0.86, 1], "raycastTarget": false, "sprite": { "$asset": "Result/result_photo_card" }, "type": 1 }
      ],
      "children": [
       {
