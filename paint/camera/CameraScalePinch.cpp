@@ -13,6 +13,7 @@
 #include "pkg/gesture/GestureService.h"
 #include "world/camera/DragCameraLimit.h"
 #include "world/camera/IWorldScrollView.h"
+#include "world/plots/PlotAreaConfiguration.h"
 
 namespace Kel {
 
@@ -195,8 +196,13 @@ void CameraScalePinch::SetWorldScroll(bool enable) {
   if (auto* list = eng::InterfaceCast<IWorldScrollView>(WorldScrollView.get())) list->SetScrollEnable(enable);
 }
 
-// PENDING: the plot configuration's extent.
-eng::Vector2 CameraScalePinch::PlotAreaOffset() const { return {}; }
+// From the first plot to the last: the markers' right-top corners are authored for the first.
+eng::Vector2 CameraScalePinch::PlotAreaOffset() const {
+  const PlotAreaConfiguration* plots = PlotAreaConfiguration::Instance();
+  if (!plots) return {};
+  return {(plots->plotAreaHorizontalCount - 1) * plots->plotAreaHorizontalDistance,
+          (plots->plotAreaVerticalCount - 1) * plots->plotAreaVerticalDistance};
+}
 
 void CameraScalePinch::FingerUpdate(const FingerPtr& finger) {
   if (finger && finger == m_finger && !m_isDarw) SingleFingerMove(finger);

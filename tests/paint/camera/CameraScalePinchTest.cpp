@@ -7,6 +7,7 @@
 #include "tests/pkg/gesture/GestureFixture.h"
 #include "world/camera/DragCameraLimit.h"
 #include "world/camera/IWorldScrollView.h"
+#include "world/plots/PlotAreaConfiguration.h"
 
 namespace Kel {
 
@@ -98,6 +99,22 @@ TEST_F(CameraScalePinchTest, TheZoomIsBoundAroundWhereItStartsAndTheFarAreaComes
   EXPECT_TRUE(Near(limit->RightTopPos, {6, 4}));
   EXPECT_TRUE(Near(pinch->LeftBottomPos, {-2, -3}));
   EXPECT_TRUE(Near(pinch->RightTopPos, {2, 1}));
+}
+
+// The right-top corners are authored for the first plot; the plots' extent carries them to the last.
+TEST_F(CameraScalePinchTest, TheRightTopCornersReachOverEveryPlot) {
+  auto* plots = eng::GameObject::Create("PlotRoot")->AddComponent<PlotAreaConfiguration>();
+  plots->plotAreaHorizontalCount = 3;
+  plots->plotAreaHorizontalDistance = 6;
+  plots->plotAreaVerticalCount = 4;
+  plots->plotAreaVerticalDistance = 5;
+  Frame();
+  EXPECT_TRUE(Near(pinch->areaOffset(), {12, 15}));
+  EXPECT_TRUE(Near(limit->LeftBottomPos, {-6, -8})) << "the left-bottom corner as authored";
+  EXPECT_TRUE(Near(limit->RightTopPos, {6 + 12, 4 + 15}));
+  pinch->SetZoom(15);
+  EXPECT_TRUE(Near(limit->RightTopPos, {2 + 12, 1 + 15}));
+  EXPECT_TRUE(Near(pinch->RightTopPos, {2 + 12, 1 + 15}));
 }
 
 TEST_F(CameraScalePinchTest, TheDragAreaFollowsTheZoom) {

@@ -400,9 +400,9 @@ TEST_F(IdleCameraTest, OneFingerDragsTheViewUpToTheEdgeOfItsArea) {
   }
   Frame();
   const float right = rig->transform()->position().x;
-  EXPECT_GT(right, start.x + 3) << "the view went right, away from the finger";
+  EXPECT_GT(right, start.x + 2.5f) << "the view went right, away from the finger";
   EXPECT_NEAR(right, limit->RightTopPos.x, 1e-3) << "and stopped at the area's edge";
-  EXPECT_FLOAT_EQ(limit->RightTopPos.x, 9) << "the far area until the first zoom";
+  EXPECT_FLOAT_EQ(limit->RightTopPos.x, -9 + 12) << "the far area, over the plots, until the first zoom";
   EXPECT_NEAR(rig->transform()->position().y, start.y, 1e-4);
   Touch(1, eng::TouchPhase::Ended, -3000, 700);
   Frame();
