@@ -85,7 +85,9 @@ void CameraScalePinch::ImprisonCamera(bool on) {
 }
 
 eng::Vector3 CameraScalePinch::DragCameraPosition() const {
-  return DragCamera ? DragCamera->transform()->position() : eng::Vector3::zero();
+  const DragCameraLimit* drag = DragCamera.get();
+  if (!drag && target && target->parent()) drag = target->parent()->GetComponent<DragCameraLimit>();
+  return drag ? drag->transform()->position() : eng::Vector3::zero();
 }
 
 void CameraScalePinch::SetCameraPos(const eng::Vector3& position) {

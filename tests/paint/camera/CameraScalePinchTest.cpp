@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/ui/InterfaceCast.h"
 #include "tests/pkg/gesture/GestureFixture.h"
 #include "world/camera/DragCameraLimit.h"
 #include "world/camera/IWorldScrollView.h"
@@ -265,6 +266,21 @@ TEST_F(CameraScalePinchTest, AnImprisonedCameraHearsNoFingers) {
   EXPECT_TRUE(limit->enabled());
   Spread(150, 200, 1);
   EXPECT_NEAR(Height(), 20 + (150.0f / 200 - 1) * 10, 1e-3);
+}
+
+// The controller switches the handling and centres the view through it, also before the
+// camera's first frame.
+TEST_F(CameraScalePinchTest, TheControllerReachesTheDragCameraThroughIt) {
+  ICameraPinch* controlled = eng::InterfaceCast<ICameraPinch>(pinch);
+  ASSERT_NE(controlled, nullptr);
+  rig->transform()->SetPosition({1, 0, 2});
+  controlled->ImprisonCamera(false);
+  EXPECT_FALSE(limit->enabled());
+  EXPECT_TRUE(Near(controlled->DragCameraPosition(), {1, 0, 2}));
+  controlled->ImprisonCamera(true);
+  Frame();
+  controlled->SetCameraPos({20, 0, -20});
+  EXPECT_TRUE(Near(controlled->DragCameraPosition(), {6, 0, -8})) << "held inside the far area";
 }
 
 TEST_F(CameraScalePinchTest, ANoRoomZoomKeepsTheFarAreaAndNeverDividesByZero) {
