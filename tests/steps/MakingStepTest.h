@@ -59,6 +59,9 @@ class MakingStepTest : public game_scene_test::GameSceneTest {
     GameSceneTest::SetUp();
     if (HasFatalFailure()) return;
     LoadGameScene(3);
+    if (HasFatalFailure()) return;
+    // Making, as when a method runs: a tap in the room is no call for the maker choice.
+    level->m_curSceneState = Kel::EGameSceneState::KDiy;
   }
   void TearDown() override {
     GameSceneTest::TearDown();
