@@ -19,6 +19,7 @@
 #include "engine/object/TypeRegistry.h"
 #include "engine/scene/Component.h"
 #include "tools/ConfigDatabaseBuilder.h"
+#include "tools/ProceduralMesh.h"
 #include "content/update/Md5.h"
 
 namespace Kel {
@@ -335,6 +336,15 @@ bool ContentBuilder::ReadSource(const fs::path& file, const std::string& folder,
   if (!ReadBytes(file, source.data)) {
     Error(where + ": cannot be read");
     return false;
+  }
+  if (source.kind == eng::AssetKind::Mesh && ProceduralMesh::HasShapes(Text(source.data))) {
+    std::string why;
+    const std::string plain = ProceduralMesh::Expand(Text(source.data), why);
+    if (plain.empty()) {
+      Error(where + " " + why);
+      return false;
+    }
+    source.data.assign(plain.begin(), plain.end());
   }
   if (std::string why = CheckContent(source.kind, source.data); !why.empty()) {
     Error(where + " " + why);
