@@ -181,6 +181,20 @@ std::vector<std::vector<Vector2>> SplitAtCreases(const std::vector<Vector2>& poi
   return runs;
 }
 
+// A centripetal Catmull-Rom point of the span p1..p2 (no loops or cusps however unevenly
+// the points lie).
+Vector2 CentripetalPoint(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, float u) {
+  auto knot = [](Vector2 a, Vector2 b) { return std::max(std::sqrt((b - a).magnitude()), 1e-4f); };
+  const float t0 = 0, t1 = t0 + knot(p0, p1), t2 = t1 + knot(p1, p2), t3 = t2 + knot(p2, p3);
+  const float t = t1 + (t2 - t1) * u;
+  const Vector2 a1 = p0 * ((t1 - t) / (t1 - t0)) + p1 * ((t - t0) / (t1 - t0));
+  const Vector2 a2 = p1 * ((t2 - t) / (t2 - t1)) + p2 * ((t - t1) / (t2 - t1));
+  const Vector2 a3 = p2 * ((t3 - t) / (t3 - t2)) + p3 * ((t - t2) / (t3 - t2));
+  const Vector2 b1 = a1 * ((t2 - t) / (t2 - t0)) + a2 * ((t - t0) / (t2 - t0));
+  const Vector2 b2 = a2 * ((t3 - t) / (t3 - t1)) + a3 * ((t - t1) / (t3 - t1));
+  return b1 * ((t2 - t) / (t2 - t1)) + b2 * ((t - t1) / (t2 - t1));
+}
+
 // Catmull-Rom points through the run, `steps` per span; ends are mirrored.
 std::vector<Vector2> Smooth(const std::vector<Vector2>& run, int steps, bool wraps) {
   const int n = int(run.size());
@@ -195,12 +209,7 @@ std::vector<Vector2> Smooth(const std::vector<Vector2>& run, int steps, bool wra
   const int spans = wraps ? n : n - 1;
   for (int i = 0; i < spans; ++i) {
     const Vector2 p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-    for (int s = 0; s < steps; ++s) {
-      const float t = float(s) / float(steps), t2 = t * t, t3 = t2 * t;
-      out.push_back((p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 +
-                     (p1 * 3.0f - p0 - p2 * 3.0f + p3) * t3) *
-                    0.5f);
-    }
+    for (int s = 0; s < steps; ++s) out.push_back(CentripetalPoint(p0, p1, p2, p3, float(s) / float(steps)));
   }
   if (!wraps) out.push_back(run.back());
   return out;
@@ -261,17 +270,24 @@ bool BuildLathe(Settings& in, Surface& out, std::string& error) {
   std::vector<Vector2> profile;
   int segments = 32, subdivide = 1;
   float sweep = 360;
+  bool loop = false;
   if (!in.Points("profile", 2, 512, profile) || !in.Integer("segments", 32, 3, 256, segments) ||
-      !in.Integer("subdivide", 1, 1, 16, subdivide) || !in.Number("sweep", 360, 1, 360, sweep))
+      !in.Integer("subdivide", 1, 1, 16, subdivide) || !in.Number("sweep", 360, 1, 360, sweep) ||
+      !in.Flag("loop", loop))
     return false;
   for (const Vector2& p : profile)
     if (p.x < 0) return in.Fail("profile has a point at a negative radius");
+  if (loop && profile.size() < 3) return in.Fail("a looped profile needs three points");
   bool wraps = false;
   std::vector<Run> runs;
-  for (const auto& points : SplitAtCreases(profile, false, wraps)) {
+  for (const auto& points : SplitAtCreases(profile, loop, wraps)) {
     Run run;
-    run.points = Smooth(points, subdivide, false);
-    run.normals = RightNormals(run.points, false);
+    run.points = Smooth(points, subdivide, wraps);
+    run.normals = RightNormals(run.points, wraps);
+    if (wraps) {  // back to the first point
+      run.points.push_back(run.points.front());
+      run.normals.push_back(run.normals.front());
+    }
     // A pole faces along the axis.
     for (size_t k : {size_t(0), run.points.size() - 1}) {
       if (run.points[k].x > 1e-6f) continue;
@@ -500,8 +516,14 @@ bool BuildExtrusion(Settings& in, Surface& out, std::string& error) {
         out.Quad(first[k] + int(r), first[k] + int(r) + 1, first[k + 1] + int(r), first[k + 1] + int(r) + 1);
   }
   while (cap.size() > 1 && Same(cap.front(), cap.back())) cap.pop_back();
-  const std::vector<int> fan = Triangulate(cap);
-  if (fan.empty()) return in.Fail("outline is not a simple polygon");
+  const std::vector<int> fan =
+      SignedArea(cap) * orientation > 0 ? Triangulate(cap) : std::vector<int>();  // an inset that turned over
+  if (fan.empty()) {
+    std::vector<Vector2> edge;
+    for (const Run& run : runs) edge.insert(edge.end(), run.points.begin(), run.points.end());
+    if (bevel > 0 && IsSimple(edge)) return in.Fail("bevel is wider than the outline's tightest bend");
+    return in.Fail("outline is not a simple polygon");
+  }
   float minX = cap[0].x, maxX = cap[0].x, minY = cap[0].y, maxY = cap[0].y;
   for (const Vector2& p : cap) {
     minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);

@@ -17,6 +17,7 @@ namespace Kel {
 //               subdivide (points per profile span, 1 keeps the corners). The surface faces to
 //               the right of the walking direction (r to the right, y up): walk the outside
 //               upwards and the inside downwards. r 0 at an end closes it with a pole.
+//               loop (false) joins the last point to the first (a ring's cross-section).
 //   extrusion   outline [[x, y], ...] (a simple polygon) pushed along z over depth, centred
 //               on z 0, with a rounded rim of radius bevel (0) in bevelSegments (3) steps;
 //               subdivide (1) smooths the outline as a closed curve

@@ -109,6 +109,10 @@ TEST(ProceduralMeshTest, ShapesAreClosedFaceOutwardAndFillTheirSize) {
        R"({"shapes": [{"shape": "extrusion", "depth": 0.3, "subdivide": 6,
                        "outline": [[-1, 0], [0, 1], [1, 0], [0, -1]]}]})",
        {0, 0, 0.3f}, true},
+      {"ring from a looped profile",
+       R"({"shapes": [{"shape": "lathe", "loop": true, "subdivide": 4,
+                       "profile": [[1.3, 0], [1, 0.3], [0.7, 0], [1, -0.3]]}]})",
+       {2.6f, 0.6f, 2.6f}, true},
       {"double-sided sheet", R"({"shapes": [{"shape": "sheet", "size": [2, 1], "cells": [8, 4], "doubleSided": true}]})",
        {2, 0, 1}, false},
   };
@@ -130,7 +134,8 @@ TEST(ProceduralMeshTest, ShapesAreClosedFaceOutwardAndFillTheirSize) {
     EXPECT_NEAR(size.z, c.size.z, 0.02f) << c.what;
     for (const Vector3& n : mesh->normals()) EXPECT_NEAR(n.magnitude(), 1, 1e-3f) << c.what;
     // Convex-ish shapes: normals point away from the middle.
-    if (c.closed && std::string(c.what).find("star") == std::string::npos) {
+    if (c.closed && std::string(c.what).find("star") == std::string::npos &&
+        std::string(c.what).find("ring") == std::string::npos) {
       const Vector3 centre = mesh->bounds().center();
       int inward = 0;
       for (int i = 0; i < mesh->vertexCount(); ++i)
@@ -222,6 +227,8 @@ TEST(ProceduralMeshTest, DescriptionsThatCannotBeBuiltAreRefusedByShape) {
       {R"({"shapes": [{"shape": "extrusion", "outline": [[0, 0], [1, 0], [1, 1]], "depth": 0.2, "bevel": 0.2}]})",
        "bevel is more than half the depth"},
       {R"({"shapes": [{"shape": "extrusion", "outline": [[0, 0], [1, 1], [1, 0], [0, 1]]}]})", "not a simple polygon"},
+      {R"({"shapes": [{"shape": "extrusion", "outline": [[0, 0], [1, 0], [0.5, 0.3]], "depth": 0.4, "bevel": 0.2}]})",
+       "bevel is wider than the outline's tightest bend"},
       {R"({"shapes": [{"shape": "sheet", "cells": [0, 1]}]})", "cells are whole numbers"},
       {R"({"shapes": [{"shape": "sphere", "scale": [1, 0, 1]}]})", "scale has a zero axis"},
       {R"({"shapes": [{"shape": "sphere", "submesh": 40}]})", "submesh is 40"},
