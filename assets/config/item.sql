@@ -18,6 +18,6 @@ INSERT INTO "item" VALUES (3001, 3, 0, 0, 'TapeEyes_Round', 'icon_tape_eyes_roun
 INSERT INTO "item" VALUES (4001, 4, 0, 0, 'TapeHorn_Unicorn', 'icon_tape_horn_unicorn');
 INSERT INTO "item" VALUES (5001, 5, 0, 0, 'TapeMouth_Smile', 'icon_tape_mouth_smile');
 INSERT INTO "item" VALUES (6001, 6, 0, 0, '1', 'icon_toy_001');
-INSERT INTO "item" VALUES (6002, 6, 0, 0, '2', 'icon_toy_002');
-INSERT INTO "item" VALUES (6003, 6, 3, 0, '3', 'icon_toy_003');
+INSERT INTO "item" VALUES (6002, 6, 1, 2, '2', 'icon_toy_002');
+INSERT INTO "item" VALUES (6010, 6, 3, 0, '3', 'icon_toy_003');
 INSERT INTO "item" VALUES (9001, 9, 0, 0, 'FF8FC8FF', 'FF8FC8FF');
