@@ -7,17 +7,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <thread>
 
 #include "app/AppOptions.h"
 #include "app/SdlWindow.h"
+#include "app/StartupChecks.h"
 #include "core/app/MonoIniter.h"
 #include "engine/console/Console.h"
 #include "engine/content/PlayerSettings.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecording.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelBuffer.h"
@@ -105,23 +106,11 @@ bool WriteScreenshot(const std::string& path, std::string& error) {
     return false;
   }
   const std::vector<uint8_t> png = image.EncodeToPNG();
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!out.flush() || png.empty()) {
-      error = "cannot write " + temporary;
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    error = "cannot rename " + temporary + " to " + path + ": " + ec.message();
+  if (png.empty()) {
+    error = "the screen image cannot be encoded";
     return false;
   }
-  return true;
+  return eng::AtomicFile::Write(path, png, &error);
 }
 
 }  // namespace
@@ -158,6 +147,10 @@ int main(int argc, char** argv) {
   eng::Engine engine(engineOptions);
   const std::string package = options->packagePath.empty() ? DefaultPackage() : options->packagePath;
   if (!package.empty()) engine.platform().SetPackagePath(package);
+  if (std::string problem; !StartupChecks::Run(engine.platform(), !options->packagePath.empty(), problem)) {
+    std::fprintf(stderr, "toys: %s\n", problem.c_str());
+    return 1;
+  }
   if (options->offline) engine.platform().SetInternetReachability(eng::NetworkReachability::NotReachable);
   engine.scenes().AddLoadedListener([](eng::Scene* scene, eng::LoadSceneMode) {
     eng::Console::Info("toys: scene " + scene->name() + " loaded");

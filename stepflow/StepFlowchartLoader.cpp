@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/console/Console.h"
+#include "engine/object/JsonDepth.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateLoader.h"
@@ -92,13 +93,17 @@ std::shared_ptr<eng::GameObject> StepFlowchartLoader::Load(std::string_view text
     return nullptr;
   }
   std::string error;
-  if (!CheckNode(tree, "", error)) {
+  // Before the checks below, which recurse as deep as the document goes.
+  if (!eng::JsonDepth::Check(tree, error) || !CheckNode(tree, "", error)) {
     Refuse(source, error);
     return nullptr;
   }
   auto root = eng::TemplateLoader::Load(tree, source);
   if (!root) return nullptr;  // the template loader has logged why
-  if (!ValidateTree(*root, source)) return nullptr;
+  if (!ValidateTree(*root, source)) {
+    eng::TemplateLoader::ReleaseTree(*root);  // it may hold itself
+    return nullptr;
+  }
   return root;
 }
 

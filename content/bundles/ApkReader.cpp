@@ -9,6 +9,8 @@
 
 #include "core/runloop/Runloop.h"
 #include "engine/console/Console.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/ZipEntryReader.h"
 #include "engine/threads/ThreadPool.h"
 #include "engine/time/Engine.h"
 
@@ -43,6 +45,9 @@ bool ApkReader::Setup(std::string streamingAssetsPath, std::string dataPath, std
     return false;
   }
   m_zipFile.reset(archive);
+  std::error_code ec;
+  m_archiveBytes = fs::file_size(m_dataPath, ec);
+  if (ec) m_archiveBytes = 0;  // every entry is then refused as too large
   const zip_int64_t count = zip_get_num_entries(archive, 0);
   for (zip_int64_t i = 0; i < count; ++i) {
     const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
@@ -87,15 +92,12 @@ std::optional<std::vector<uint8_t>> ApkReader::ReadAll(std::string_view pathOrNa
   const std::optional<uint64_t> index = GetEntry(pathOrName);
   if (!index) return std::nullopt;
   std::lock_guard lock(m_lock);
-  zip_stat_t stat;
-  zip_stat_init(&stat);
-  if (zip_stat_index(m_zipFile.get(), *index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) return std::nullopt;
-  zip_file_t* file = zip_fopen_index(m_zipFile.get(), *index, 0);
-  if (!file) return std::nullopt;
-  std::vector<uint8_t> bytes(static_cast<size_t>(stat.size));
-  const zip_int64_t read = bytes.empty() ? 0 : zip_fread(file, bytes.data(), bytes.size());
-  zip_fclose(file);
-  if (read < 0 || static_cast<uint64_t>(read) != bytes.size()) return std::nullopt;
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (!eng::ZipEntryReader::Read(m_zipFile.get(), *index, m_archiveBytes, bytes, error)) {
+    eng::Console::Error("ApkReader: cannot read " + EntryKey(pathOrName) + ": " + error);
+    return std::nullopt;
+  }
   return bytes;
 }
 
@@ -130,6 +132,10 @@ bool ApkReader::CopyFile(std::string_view srcName, std::string_view dest, std::s
   std::lock_guard lock(m_lock);
   const char* entryName = zip_get_name(m_zipFile.get(), *index, 0);
   if (!entryName || std::string_view(entryName).ends_with('/')) return fail(EntryKey(srcName) + " is a folder");
+  uint64_t claimed = 0;
+  std::string why;
+  if (!eng::ZipEntryReader::CheckClaimedSize(m_zipFile.get(), *index, m_archiveBytes, claimed, why))
+    return fail("cannot read " + EntryKey(srcName) + " from the package: " + why);
   zip_file_t* file = zip_fopen_index(m_zipFile.get(), *index, 0);
   if (!file) return fail("cannot read " + EntryKey(srcName) + " from the package");
   // Written beside the target and renamed over it, so a failed copy leaves the old file whole.
@@ -151,11 +157,12 @@ bool ApkReader::CopyFile(std::string_view srcName, std::string_view dest, std::s
   }
   zip_fclose(file);
   std::error_code ec;
-  if (ok) fs::rename(temporary, target, ec);
-  if (!ok || ec) {
+  if (!ok) {
     fs::remove(temporary, ec);
     return fail("cannot write " + target);
   }
+  // Flushed before the rename, so a power cut leaves the old file or the whole new one.
+  if (!eng::AtomicFile::Commit(temporary, target, &why)) return fail(why);
   return true;
 }
 

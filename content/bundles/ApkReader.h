@@ -94,6 +94,7 @@ class ApkReader : public Singleton<ApkReader> {
   std::string m_dataPath;
   std::string m_persistentDataPath;
   std::unique_ptr<zip, ZipCloser> m_zipFile;
+  uint64_t m_archiveBytes = 0;
   std::unordered_map<std::string, uint64_t> m_nameIndex;
 };
 

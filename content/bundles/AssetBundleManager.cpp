@@ -211,7 +211,9 @@ eng::Routine AssetBundleManager::LoadResourceAsyncCompletion(std::string rawPath
 
 void AssetBundleManager::LoadResourcesQAsync(std::shared_ptr<LoadList> needLoadDic, LoadedCallback progressCallback) {
   if (!needLoadDic || needLoadDic->empty()) return;
-  const auto [bundle, asset] = needLoadDic->front();
+  // Copies, not a structured binding: clang 14 cannot capture one in a lambda.
+  const std::string bundle = needLoadDic->front().first;
+  const std::string asset = needLoadDic->front().second;
   LoadResourceAsync(bundle, asset, eng::Object::StaticType(),
                     [needLoadDic, progressCallback, bundle, asset](const std::string&, const std::string&) {
                       if (progressCallback) progressCallback(bundle, asset);

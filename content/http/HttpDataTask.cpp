@@ -86,14 +86,32 @@ void HttpDataTask::RunOnWorker() {
                                    protocolError);
             return false;
           }
+          if (const std::string* length = response.Header("Content-Length")) {
+            // Digits only: anything else is left to the running count below.
+            const bool digits = !length->empty() && length->size() < 20 &&
+                                length->find_first_not_of("0123456789") == std::string::npos;
+            if (digits && std::stoull(*length) > kMaxReplyBytes) {
+              m_tooLong = true;
+              return false;
+            }
+          }
           m_responseOpened = true;
           return true;
         },
         [&](const char* data, size_t size) {
+          if (size > kMaxReplyBytes - m_ms.size()) {
+            m_tooLong = true;
+            return false;
+          }
           m_ms.append(data, size);
           return true;
         });
-    if (protocolError) {
+    if (m_tooLong) {
+      m_responseOpened = false;
+      m_ms.clear();
+      HttpUtil::GenHttpError(HttpWebStatus::MessageLengthLimitExceeded,
+                             "the reply is longer than " + std::to_string(kMaxReplyBytes) + " bytes", 0, m_error);
+    } else if (protocolError) {
       m_error = std::move(protocolError);
     } else if (result.status != HttpWebStatus::Success) {
       HttpUtil::GenHttpError(result.status, result.message, 0, m_error);
@@ -130,6 +148,7 @@ void HttpDataTask::Clean() {
   m_ms.clear();
   m_ms.shrink_to_fit();
   m_responseOpened = false;
+  m_tooLong = false;
 }
 
 }  // namespace Kel

@@ -24,6 +24,10 @@ class HttpDataTask : public std::enable_shared_from_this<HttpDataTask> {
   using FinishCallback =
       std::function<void(HttpDataTask& task, const std::optional<std::string>& text, const std::shared_ptr<Error>& error)>;
 
+  // Text replies are kept whole; one longer than this fails (MessageLengthLimitExceeded)
+  // with no text, refused at its headers when it declares its length.
+  static constexpr size_t kMaxReplyBytes = size_t(8) << 20;
+
   static std::shared_ptr<HttpDataTask> Create() { return std::make_shared<HttpDataTask>(); }
 
   void SetOnTaskFinishCallback(FinishCallback callback) { m_onTaskFinish = std::move(callback); }
@@ -47,6 +51,7 @@ class HttpDataTask : public std::enable_shared_from_this<HttpDataTask> {
   HttpURL m_curURL;
   std::shared_ptr<HttpWebRequest> m_webRequest;
   bool m_responseOpened = false;
+  bool m_tooLong = false;
   std::string m_ms;
   std::shared_ptr<Error> m_error;
   FinishCallback m_onTaskFinish;

@@ -14,6 +14,7 @@
 #include "content/http/HttpWebRequest.h"
 #include "core/paths/ErrorDomain.h"
 #include "core/runloop/Runloop.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/threads/ThreadPool.h"
 #include "engine/time/Engine.h"
 
@@ -247,7 +248,9 @@ void HttpDownloadTask::Complete() {
       return;
     }
   }
-  if (::ftruncate(m_midFile, m_totalBytes) != 0) {
+  // Flushed before the rename (and the folder after it), so a power cut leaves the old
+  // file or the whole new one.
+  if (::ftruncate(m_midFile, m_totalBytes) != 0 || ::fsync(m_midFile) != 0) {
     Fail(-1, m_midFilePath + ": " + std::strerror(errno));
     return;
   }
@@ -255,6 +258,7 @@ void HttpDownloadTask::Complete() {
   std::error_code ec;
   std::filesystem::rename(m_midFilePath, m_filePath, ec);
   if (ec) Fail(-1, "cannot move " + m_midFilePath + " to " + m_filePath + ": " + ec.message());
+  else eng::AtomicFile::SyncFolder(std::filesystem::path(m_filePath).parent_path());
 }
 
 void HttpDownloadTask::CloseMidFile() {

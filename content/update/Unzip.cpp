@@ -13,6 +13,7 @@
 #include "core/paths/SafePath.h"
 #include "content/update/UnzipEvent.h"
 #include "core/paths/ErrorDomain.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/threads/ThreadPool.h"
 #include "engine/time/Engine.h"
 
@@ -146,6 +147,15 @@ bool Unzip::UnzipIndex(uint64_t index) {
     return true;
   }
 
+  // Most tools write no folder entries: the folder of a file comes with the file. The name
+  // was checked to stay inside the target, and so does every folder above it.
+  const fs::path folder = fs::path(target).parent_path();
+  fs::create_directories(folder, ec);
+  if (ec) {
+    RecordError("cannot create folder " + folder.string() + ": " + ec.message());
+    return false;
+  }
+
   zip_file_t* entry = zip_fopen_index(m_zipFile, index, 0);
   if (!entry) {
     RecordError("cannot open entry " + name + ": " + zip_strerror(m_zipFile));
@@ -180,13 +190,8 @@ bool Unzip::UnzipIndex(uint64_t index) {
     ok = false;
     failure = "cannot write " + target + ": " + std::strerror(errno);
   }
-  if (ok) {
-    fs::rename(temp, target, ec);
-    if (ec) {
-      ok = false;
-      failure = "cannot replace " + target + ": " + ec.message();
-    }
-  }
+  // Flushed before the rename, so a power cut leaves the old file or the whole new one.
+  if (ok && !eng::AtomicFile::Commit(temp, target, &failure)) ok = false;
   if (!ok) {
     fs::remove(temp, ec);
     RecordError(failure);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/log/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Engine.h"
 
@@ -173,38 +174,18 @@ bool CopyFile(std::string_view sourceFile, std::string_view targetFileName) {
   const fs::path target = PathOf(targetFileName);
   const fs::path temp = TemporaryFor(target);
   fs::copy_file(PathOf(sourceFile), temp, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(temp, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    Log::Error("CopyFile failed:", sourceFile, targetFileName, ec.message());
-    return false;
-  }
-  return true;
+  std::string why = ec.message();
+  if (!ec && eng::AtomicFile::Commit(temp, target, &why)) return true;
+  std::error_code ignored;
+  fs::remove(temp, ignored);
+  Log::Error("CopyFile failed:", sourceFile, targetFileName, why);
+  return false;
 }
 
 bool WriteFile(std::span<const uint8_t> pReadByte, std::string_view fileName) {
   if (fileName.empty()) return false;
-  const fs::path target = PathOf(fileName);
-  const fs::path temp = TemporaryFor(target);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(pReadByte.data()), static_cast<std::streamsize>(pReadByte.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      fs::remove(temp, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temp, target, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return false;
-  }
-  return true;
+  // Flushed, renamed, folder flushed: a power cut leaves the old file or the whole new one.
+  return eng::AtomicFile::Write(PathOf(fileName), pReadByte);
 }
 
 bool ClearDirectory(std::string_view path) {

@@ -68,7 +68,8 @@ void Runloop::RecycleObserver(std::unique_ptr<RunloopObserver> item) {
   if (!item) return;
   RunloopState& s = S();
   std::lock_guard guard(s.lock);
-  auto& kept = s.recycle[std::type_index(typeid(*item))];
+  const RunloopObserver& observer = *item;
+  auto& kept = s.recycle[std::type_index(typeid(observer))];
   if (kept.size() >= static_cast<size_t>(MaxRecycle)) return;  // dropped
   item->Reset();
   kept.push_back(std::move(item));

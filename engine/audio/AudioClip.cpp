@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
 #include "engine/console/Console.h"
 
@@ -15,8 +14,36 @@ ENG_REGISTER(AudioClip) {}
 namespace {
 
 constexpr int kMaxChannels = 16;
-// A malformed header must not make us allocate without bound: ten minutes of 8 channels at 192 kHz.
-constexpr size_t kMaxDecodedFloats = size_t(192000) * 600 * 8;
+constexpr int kMaxRate = 192000;
+// No sound the game plays is longer; a stream claiming more is refused before decoding.
+constexpr int64_t kMaxSeconds = 600;
+
+// vorbisfile reads the stream through these, straight from the caller's bytes.
+struct MemoryStream {
+  std::span<const uint8_t> bytes;
+  size_t position = 0;
+};
+
+size_t ReadMemory(void* out, size_t size, size_t count, void* source) {
+  auto* stream = static_cast<MemoryStream*>(source);
+  if (size == 0) return 0;
+  const size_t items = std::min(count, (stream->bytes.size() - stream->position) / size);
+  std::memcpy(out, stream->bytes.data() + stream->position, items * size);
+  stream->position += items * size;
+  return items;
+}
+
+int SeekMemory(void* source, ogg_int64_t offset, int whence) {
+  auto* stream = static_cast<MemoryStream*>(source);
+  const int64_t size = static_cast<int64_t>(stream->bytes.size());
+  int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<int64_t>(stream->position) : size;
+  if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) return -1;
+  if (offset < -base || offset > size - base) return -1;
+  stream->position = static_cast<size_t>(base + offset);
+  return 0;
+}
+
+long TellMemory(void* source) { return static_cast<long>(static_cast<MemoryStream*>(source)->position); }
 
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t U32(const uint8_t* p) {
@@ -143,33 +170,47 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(std::span<const uint8_t> bytes, st
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadOgg(std::span<const uint8_t> bytes, std::string name) {
-  if (bytes.size() > static_cast<size_t>(INT32_MAX)) return Fail(name, "file too large");
-  int error = 0;
-  stb_vorbis* vorbis = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr);
-  if (!vorbis) return Fail(name, "not a readable Ogg Vorbis stream (error " + std::to_string(error) + ")");
-  stb_vorbis_info info = stb_vorbis_get_info(vorbis);
-  const int channels = info.channels;
-  const int rate = static_cast<int>(info.sample_rate);
-  if (channels < 1 || channels > kMaxChannels || rate <= 0) {
-    stb_vorbis_close(vorbis);
+  MemoryStream stream{bytes};
+  const ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
+  OggVorbis_File file;
+  const int opened = ov_open_callbacks(&stream, &file, nullptr, 0, callbacks);
+  if (opened != 0) return Fail(name, "not a readable Ogg Vorbis stream (error " + std::to_string(opened) + ")");
+  struct Closer {
+    OggVorbis_File* file;
+    ~Closer() { ov_clear(file); }
+  } closer{&file};
+
+  // One logical stream: chained streams may change format midway, which a clip cannot.
+  if (ov_streams(&file) != 1) return Fail(name, "chained Ogg streams are not supported");
+  const vorbis_info* info = ov_info(&file, 0);
+  if (!info) return Fail(name, "no stream information");
+  const int channels = info->channels;
+  const long rate = info->rate;
+  if (channels < 1 || channels > kMaxChannels || rate <= 0 || rate > kMaxRate)
     return Fail(name, "invalid channel count or rate");
-  }
+  // The stream's own length (from its last page) bounds what the decode may take.
+  const ogg_int64_t claimed = ov_pcm_total(&file, 0);
+  if (claimed < 0) return Fail(name, "the stream's length cannot be read");
+  if (claimed > static_cast<ogg_int64_t>(rate) * kMaxSeconds) return Fail(name, "stream too long");
+  const size_t total = static_cast<size_t>(claimed);
+
   std::vector<float> samples;
-  std::vector<float> chunk(4096 * static_cast<size_t>(channels));
-  bool tooLong = false;
+  samples.reserve(std::min<size_t>(total, size_t(1) << 20) * static_cast<size_t>(channels));
+  size_t frames = 0;
   for (;;) {
-    int frames = stb_vorbis_get_samples_float_interleaved(vorbis, channels, chunk.data(), static_cast<int>(chunk.size()));
-    if (frames <= 0) break;
-    size_t count = static_cast<size_t>(frames) * channels;
-    if (samples.size() + count > kMaxDecodedFloats) {
-      tooLong = true;
-      break;
-    }
-    samples.insert(samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(count));
+    float** pcm = nullptr;
+    int section = 0;
+    const long got = ov_read_float(&file, &pcm, 4096, &section);
+    if (got == OV_HOLE) continue;  // a gap in the data: what follows still plays
+    if (got < 0) return Fail(name, "damaged Ogg Vorbis data (error " + std::to_string(got) + ")");
+    if (got == 0) break;
+    if (section != 0) return Fail(name, "chained Ogg streams are not supported");
+    if (frames + static_cast<size_t>(got) > total) return Fail(name, "the stream is longer than it claims");
+    for (long i = 0; i < got; ++i)
+      for (int c = 0; c < channels; ++c) samples.push_back(pcm[c][i]);
+    frames += static_cast<size_t>(got);
   }
-  stb_vorbis_close(vorbis);
-  if (tooLong) return Fail(name, "stream too long");
-  return FromSamples(std::move(name), std::move(samples), channels, rate);
+  return FromSamples(std::move(name), std::move(samples), channels, static_cast<int>(rate));
 }
 
 bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {

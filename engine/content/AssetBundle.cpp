@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/threads/ThreadPool.h"
 #include "engine/time/Engine.h"
@@ -246,12 +247,15 @@ int AssetBundle::ReleaseUnusedObjects() {
   int released = 0;
   for (Slot& slot : slots_) {
     if (slot.objects.empty()) continue;
-    // The sprites of a sheet hold its texture: those references are the slot's own.
+    // The sprites of a sheet hold its texture, and a template may hold its own root: those
+    // references are the slot's own.
     auto ownReferences = [&slot](const Object* o) {
-      return std::count_if(slot.objects.begin(), slot.objects.end(), [o](const std::shared_ptr<Object>& other) {
-        const auto* sprite = dynamic_cast<const Sprite*>(other.get());
-        return sprite && sprite->texture() == o;
-      });
+      const auto* root = dynamic_cast<const GameObject*>(o);
+      return (root ? TemplateLoader::SelfReferences(*root) : 0) +
+             std::count_if(slot.objects.begin(), slot.objects.end(), [o](const std::shared_ptr<Object>& other) {
+               const auto* sprite = dynamic_cast<const Sprite*>(other.get());
+               return sprite && sprite->texture() == o;
+             });
     };
     const bool used = std::any_of(slot.objects.begin(), slot.objects.end(), [&](const std::shared_ptr<Object>& o) {
       return o.use_count() > 1 + ownReferences(o.get());

@@ -1,10 +1,8 @@
 #include "engine/content/AssetBundleWriter.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/content/BundleFile.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace eng {
 namespace {
@@ -53,31 +51,10 @@ std::vector<uint8_t> AssetBundleWriter::Finish() const {
 }
 
 bool AssetBundleWriter::WriteFile(const std::string& path, std::string_view prefix, std::string& error) const {
-  const std::vector<uint8_t> bytes = Finish();
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      error = "cannot write " + temporary;
-      return false;
-    }
-    out.write(prefix.data(), static_cast<std::streamsize>(prefix.size()));
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      error = "cannot write " + temporary;
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    error = "cannot rename " + temporary + " to " + path + ": " + ec.message();
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  std::vector<uint8_t> bytes(prefix.begin(), prefix.end());
+  const std::vector<uint8_t> body = Finish();
+  bytes.insert(bytes.end(), body.begin(), body.end());
+  return AtomicFile::Write(path, bytes, &error);
 }
 
 }  // namespace eng

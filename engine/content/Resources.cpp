@@ -6,6 +6,8 @@
 #include "engine/content/AssetBundle.h"
 #include "engine/content/NameMatch.h"
 #include "engine/content/ResourceRequest.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateLoader.h"
 
 namespace eng {
 namespace {
@@ -99,7 +101,12 @@ int Resources::UnloadUnusedAssets() {
   int released = 0;
   std::vector<std::shared_ptr<Object>> keep;
   std::vector<std::shared_ptr<Object>> release;
-  for (auto& o : s.unowned) (o.use_count() > 1 ? keep : release).push_back(std::move(o));
+  for (auto& o : s.unowned) {
+    // A template holding its own root is used by nobody else when that is all that holds it.
+    const auto* root = dynamic_cast<const GameObject*>(o.get());
+    const long own = 1 + (root ? TemplateLoader::SelfReferences(*root) : 0);
+    (o.use_count() > own ? keep : release).push_back(std::move(o));
+  }
   s.unowned = std::move(keep);
   for (auto& o : release) Object::DestroyImmediate(o.get());
   released += static_cast<int>(release.size());

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace eng {
 namespace {
@@ -126,25 +125,7 @@ std::string InputRecording::ToText() const {
 }
 
 bool InputRecording::Save(const std::string& path, std::string& error) const {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << ToText();
-    out.flush();
-    if (!out) {
-      error = "cannot write " + temporary;
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    error = "cannot rename " + temporary + " to " + path + ": " + ec.message();
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  return AtomicFile::Write(path, ToText(), &error);
 }
 
 int InputRecording::Feed(int frame, Input& input) const {

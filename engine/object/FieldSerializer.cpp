@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cfloat>
+#include <cmath>
+
 #include "engine/console/Console.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
@@ -17,21 +20,28 @@ namespace {
 
 using json = nlohmann::json;
 
+// A number a float holds: content never means infinity, and a cast would make one. (JSON
+// text has no NaN; one set in code passes, for the fields to hold in range themselves.)
+bool ReadFloat(const json& v, float& out) {
+  if (!v.is_number()) return false;
+  const double value = v.get<double>();
+  if (std::isinf(value) || std::fabs(value) > FLT_MAX) return false;
+  out = static_cast<float>(value);
+  return true;
+}
+
 // Numbers from an array [a, b, ...] or an object {"x": a, ...} with the given keys.
 bool ReadFloats(const json& v, float* out, int n, const char* const* keys) {
   if (v.is_array()) {
     if (static_cast<int>(v.size()) != n) return false;
-    for (int i = 0; i < n; ++i) {
-      if (!v[i].is_number()) return false;
-      out[i] = v[i].get<float>();
-    }
+    for (int i = 0; i < n; ++i)
+      if (!ReadFloat(v[i], out[i])) return false;
     return true;
   }
   if (v.is_object()) {
     for (int i = 0; i < n; ++i) {
       auto it = v.find(keys[i]);
-      if (it == v.end() || !it->is_number()) return false;
-      out[i] = it->get<float>();
+      if (it == v.end() || !ReadFloat(*it, out[i])) return false;
     }
     return true;
   }
@@ -146,10 +156,17 @@ bool FieldSerializer::ReadValue(const json& v, void* p, const ValueType& type, c
       return true;
     case FieldKind::Float:
       if (!v.is_number()) return mismatch();
-      *static_cast<float*>(p) = v.get<float>();
+      if (!ReadFloat(v, *static_cast<float*>(p))) {
+        error = "the number " + v.dump() + " is outside the float range";
+        return false;
+      }
       return true;
     case FieldKind::Double:
       if (!v.is_number()) return mismatch();
+      if (std::isinf(v.get<double>())) {
+        error = "the number " + v.dump() + " is outside the double range";
+        return false;
+      }
       *static_cast<double*>(p) = v.get<double>();
       return true;
     case FieldKind::String:
@@ -367,7 +384,37 @@ void Release(void* p, const ValueType& type) {
     default: return;
   }
 }
+int CountIn(const void* p, const ValueType& type, const Object* target) {
+  switch (type.kind) {
+    case FieldKind::Ref: return type.getRef(p) == target ? 1 : 0;
+    case FieldKind::Poly: {
+      const Serializable* owned = type.getPoly(p);
+      return owned ? FieldSerializer::CountReferencesTo(*owned, owned->GetType(), target) : 0;
+    }
+    case FieldKind::List: {
+      if (!HoldsReferences(*type.element)) return 0;
+      int count = 0;
+      const size_t n = type.listSize(p);
+      for (size_t i = 0; i < n; ++i) count += CountIn(type.listAt(const_cast<void*>(p), i), *type.element, target);
+      return count;
+    }
+    case FieldKind::Struct: {
+      int count = 0;
+      for (const FieldInfo* f : type.structType()->AllFields())
+        count += CountIn(f->address(const_cast<void*>(p)), f->type, target);
+      return count;
+    }
+    default: return 0;
+  }
+}
 }  // namespace
+
+int FieldSerializer::CountReferencesTo(const Serializable& object, const TypeInfo& type, const Object* target) {
+  int count = 0;
+  auto* self = const_cast<Serializable*>(&object);
+  for (const FieldInfo* f : type.AllFields()) count += CountIn(f->address(self), f->type, target);
+  return count;
+}
 
 void FieldSerializer::ReleaseReferences(Serializable& object, const TypeInfo& type) {
   for (const FieldInfo* f : type.AllFields()) Release(f->address(&object), f->type);

@@ -38,6 +38,8 @@ class FieldSerializer {
   // Drops every reference the registered fields hold, so a destroyed object cannot keep
   // itself (or a cycle through others) alive.
   static void ReleaseReferences(Serializable& object, const TypeInfo& type);
+  // How many references the registered fields (and the objects they own) hold to `target`.
+  static int CountReferencesTo(const Serializable& object, const TypeInfo& type, const Object* target);
 
   static void CopyFields(const Serializable& source, Serializable& target, const TypeInfo& type, const RefRemap& remap);
   static void CopyValue(const void* source, void* target, const ValueType& type, const RefRemap& remap);

@@ -4,6 +4,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/object/RefList.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Behaviour.h"
@@ -15,18 +16,6 @@ namespace eng {
 namespace {
 
 constexpr float kSlop = 0.001f;  // overlap left in place so resting bodies keep touching
-
-template <class T>
-void AddUnique(std::vector<Ref<T>>& list, T* item) {
-  for (const auto& r : list)
-    if (r.raw() == item) return;
-  list.emplace_back(item);
-}
-
-template <class T>
-void RemoveItem(std::vector<Ref<T>>& list, T* item) {
-  std::erase_if(list, [item](const Ref<T>& r) { return r.raw() == item || !r; });
-}
 
 Rigidbody* ActiveBody(const Collider* c) {
   Rigidbody* body = c->attachedRigidbody();
@@ -380,6 +369,18 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float 
         break;
       }
     }
+  }
+  return out;
+}
+
+std::vector<Collider*> PhysicsWorld::CollidersInBounds(const Bounds& region, int layerMask, bool includeTriggers) const {
+  std::vector<Collider*> out;
+  for (const auto& r : colliders_) {
+    Collider* c = r.get();
+    if (!c || !c->participating()) continue;
+    if (!(layerMask & (1 << c->gameObject()->layer()))) continue;
+    if (c->isTrigger() && !includeTriggers) continue;
+    if (region.Intersects(c->bounds())) out.push_back(c);
   }
   return out;
 }

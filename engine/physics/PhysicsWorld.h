@@ -55,6 +55,9 @@ class PhysicsWorld {
                                      QueryTriggerInteraction triggers) const;
   std::vector<Collider*> OverlapSphere(const Vector3& centre, float radius, int layerMask,
                                        QueryTriggerInteraction triggers) const;
+  // Colliders taking part whose world bounds meet region, on the mask's layers, triggers only
+  // when asked. A broad test for callers that test the shapes themselves.
+  std::vector<Collider*> CollidersInBounds(const Bounds& region, int layerMask, bool includeTriggers) const;
 
  private:
   struct PairState {

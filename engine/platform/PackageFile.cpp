@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/console/Console.h"
+#include "engine/platform/ZipEntryReader.h"
 
 namespace eng {
 namespace {
@@ -90,6 +91,9 @@ bool PackageFile::EnsureOpen(bool logFailure) {
   }
   archive_.reset(archive);
   openFailureLogged_ = false;
+  std::error_code ec;
+  archiveBytes_ = std::filesystem::file_size(path_, ec);
+  if (ec) archiveBytes_ = 0;  // every entry is then refused as too large
 
   // Archives need not hold folder entries, so folders are derived from every entry name.
   directories_.clear();
@@ -128,30 +132,12 @@ bool PackageFile::Read(const std::string& address, std::vector<uint8_t>& out) {
     Console::Error("PackageFile: no entry " + location->name + " in " + path_);
     return false;
   }
-  zip_stat_t stat;
-  zip_stat_init(&stat);
-  if (zip_stat_index(archive_.get(), *index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
-    Console::Error("PackageFile: cannot stat " + location->name + " in " + path_);
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (!ZipEntryReader::Read(archive_.get(), *index, archiveBytes_, bytes, error)) {
+    Console::Error("PackageFile: cannot read " + location->name + " in " + path_ + ": " + error);
     return false;
   }
-  zip_file_t* file = zip_fopen_index(archive_.get(), *index, 0);
-  if (!file) {
-    Console::Error("PackageFile: cannot open " + location->name + " in " + path_ + ": " +
-                   zip_strerror(archive_.get()));
-    return false;
-  }
-  std::vector<uint8_t> bytes(stat.size);
-  zip_uint64_t done = 0;
-  while (done < stat.size) {
-    const zip_int64_t got = zip_fread(file, bytes.data() + done, stat.size - done);
-    if (got <= 0) break;
-    done += static_cast<zip_uint64_t>(got);
-  }
-  const bool complete = done == stat.size;
-  if (!complete)
-    Console::Error("PackageFile: " + location->name + " in " + path_ + " is damaged: " + zip_file_strerror(file));
-  zip_fclose(file);
-  if (!complete) return false;
   out = std::move(bytes);
   return true;
 }

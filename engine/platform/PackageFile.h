@@ -53,6 +53,7 @@ class PackageFile {
   mutable std::mutex mutex_;
   std::string path_;
   std::unique_ptr<zip, ZipCloser> archive_;
+  uint64_t archiveBytes_ = 0;
   std::unordered_set<std::string> directories_;  // "assets", "assets/Settings", ... without '/'
   bool openFailureLogged_ = false;
 };

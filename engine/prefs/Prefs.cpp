@@ -1,12 +1,15 @@
 #include "engine/prefs/Prefs.h"
 
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/console/Console.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace eng {
 namespace {
@@ -74,17 +77,21 @@ void Prefs::Load() {
   std::string text;
   if (!ReadWholeFile(filePath_, text)) {
     Console::Error("Prefs: cannot read " + filePath_ + "; starting with no preferences");
+    KeepDamagedFile(false);
     return;
   }
   const json root = json::parse(text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) {
     Console::Error("Prefs: " + filePath_ + " is corrupt; starting with no preferences");
+    KeepDamagedFile(false);
     return;
   }
 
   // A damaged entry is skipped; the rest of the file still counts.
-  auto bad = [this](const std::string& section, const std::string& key) {
+  bool damaged = false;
+  auto bad = [this, &damaged](const std::string& section, const std::string& key) {
     Console::Error("Prefs: " + filePath_ + ": ignoring bad " + section + " value of \"" + key + "\"");
+    damaged = true;
   };
   for (const std::string_view name : {kIntSection, kFloatSection, kStringSection}) {
     const std::string section(name);
@@ -92,6 +99,7 @@ void Prefs::Load() {
     if (found == root.end()) continue;
     if (!found->is_object()) {
       Console::Error("Prefs: " + filePath_ + ": ignoring the malformed \"" + section + "\" section");
+      damaged = true;
       continue;
     }
     for (const auto& [key, value] : found->items()) {
@@ -109,6 +117,54 @@ void Prefs::Load() {
       }
     }
   }
+  // The next save drops what could not be read; a copy keeps it for a person to recover.
+  if (damaged) KeepDamagedFile(true);
+}
+
+void Prefs::KeepDamagedFile(bool readable) {
+  std::error_code ec;
+  if (!fs::is_regular_file(filePath_, ec)) {  // a folder or a device is no one's to move
+    damagedInPlace_ = true;
+    return;
+  }
+  std::string aside = filePath_ + ".damaged";
+  for (int n = 2; fs::exists(aside, ec) && n < 1000; ++n) aside = filePath_ + ".damaged." + std::to_string(n);
+  // Readable files are copied (their entries are in memory and the file still matches
+  // them); unreadable ones are moved, so nothing can ever write over them.
+  if (readable) fs::copy_file(filePath_, aside, fs::copy_options::none, ec);
+  else fs::rename(filePath_, aside, ec);
+  if (ec) {
+    Console::Error("Prefs: cannot keep the damaged " + filePath_ + " aside (" + ec.message() +
+                   "); it will not be written over");
+    damagedInPlace_ = true;
+    return;
+  }
+  const fs::path folder = fs::path(filePath_).parent_path();
+  AtomicFile::SyncFolder(folder.empty() ? fs::path(".") : folder);
+  damagedCopyPath_ = aside;
+  Console::Warning("Prefs: the damaged " + filePath_ + " is kept as " + aside);
+}
+
+void Prefs::Changed() {
+  dirty_ = true;
+  failedSinceChange_ = false;
+}
+
+template <class T>
+void Prefs::Set(const std::string& key, T value) {
+  auto found = values_.find(key);
+  if (found != values_.end()) {
+    const T* old = std::get_if<T>(&found->second);
+    // Bitwise for floats, so NaN equals NaN and 0 differs from -0.
+    bool same = false;
+    if constexpr (std::is_same_v<T, float>) same = old && std::memcmp(old, &value, sizeof value) == 0;
+    else same = old && *old == value;
+    if (same) return;
+    found->second = std::move(value);
+  } else {
+    values_.emplace(key, std::move(value));
+  }
+  Changed();
 }
 
 int Prefs::GetInt(const std::string& key, int defaultValue) const {
@@ -118,10 +174,7 @@ int Prefs::GetInt(const std::string& key, int defaultValue) const {
   return value ? *value : defaultValue;
 }
 
-void Prefs::SetInt(const std::string& key, int value) {
-  values_[key] = value;
-  dirty_ = true;
-}
+void Prefs::SetInt(const std::string& key, int value) { Set(key, value); }
 
 float Prefs::GetFloat(const std::string& key, float defaultValue) const {
   const auto found = values_.find(key);
@@ -130,10 +183,7 @@ float Prefs::GetFloat(const std::string& key, float defaultValue) const {
   return value ? *value : defaultValue;
 }
 
-void Prefs::SetFloat(const std::string& key, float value) {
-  values_[key] = value;
-  dirty_ = true;
-}
+void Prefs::SetFloat(const std::string& key, float value) { Set(key, value); }
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) const {
   const auto found = values_.find(key);
@@ -142,21 +192,28 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
   return value ? *value : defaultValue;
 }
 
-void Prefs::SetString(const std::string& key, std::string value) {
-  values_[key] = std::move(value);
-  dirty_ = true;
-}
+void Prefs::SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
 
 void Prefs::DeleteKey(const std::string& key) {
-  if (values_.erase(key) > 0) dirty_ = true;
+  if (values_.erase(key) > 0) Changed();
 }
 
 void Prefs::DeleteAll() {
-  if (!values_.empty()) dirty_ = true;
+  if (!values_.empty()) Changed();
   values_.clear();
 }
 
+void Prefs::SaveIfChanged() {
+  if (dirty_ && !failedSinceChange_) Save();
+}
+
 bool Prefs::Save() {
+  if (!dirty_) return true;
+  if (damagedInPlace_) {
+    Console::Error("Prefs: not saving over the damaged " + filePath_);
+    failedSinceChange_ = true;
+    return false;
+  }
   json ints = json::object();
   json floats = json::object();
   json strings = json::object();
@@ -180,23 +237,12 @@ bool Prefs::Save() {
   text.push_back('\n');
 
   const fs::path file(filePath_);
-  const std::string temporary = filePath_ + ".tmp";
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      Console::Error("Prefs: cannot write " + temporary);
-      fs::remove(temporary, ec);
-      return false;
-    }
-  }
-  fs::rename(temporary, file, ec);
-  if (ec) {
-    Console::Error("Prefs: cannot replace " + filePath_ + ": " + ec.message());
-    fs::remove(temporary, ec);
+  std::string error;
+  if (!AtomicFile::Write(file, text, &error)) {
+    Console::Error("Prefs: cannot save " + filePath_ + ": " + error);
+    failedSinceChange_ = true;
     return false;
   }
   dirty_ = false;

@@ -1,5 +1,7 @@
 // The fill loops are the frame's hottest code; let the compiler vectorise them.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("O3")
+#endif
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>

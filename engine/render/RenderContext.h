@@ -20,6 +20,7 @@ class Light;
 class PixelBuffer;
 class Renderer;
 class RenderTexture;
+struct RasterTarget;
 
 // The render state of one engine: the active render target, the screen image, the pool
 // of temporary textures, format restrictions and the registries of cameras, renderers
@@ -58,6 +59,7 @@ class RenderContext {
   Color ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
 
   std::vector<std::pair<int, std::function<void(Camera&, DrawList&)>>> cameraDrawers;
+  std::vector<std::pair<int, std::function<void(Camera&, const RasterTarget&)>>> cameraPostDrawers;
   std::vector<std::pair<int, std::function<void(DrawList&, int, int)>>> overlayDrawers;
   int nextDrawerId = 1;
   Camera* currentCamera = nullptr;

@@ -48,6 +48,13 @@ int RenderSystem::AddCameraDrawer(CameraDrawer drawer) {
   return id;
 }
 
+int RenderSystem::AddCameraPostDrawer(CameraPostDrawer drawer) {
+  RenderContext& ctx = RenderContext::Get();
+  const int id = ctx.nextDrawerId++;
+  ctx.cameraPostDrawers.emplace_back(id, std::move(drawer));
+  return id;
+}
+
 int RenderSystem::AddOverlayDrawer(OverlayDrawer drawer) {
   RenderContext& ctx = RenderContext::Get();
   const int id = ctx.nextDrawerId++;
@@ -58,6 +65,7 @@ int RenderSystem::AddOverlayDrawer(OverlayDrawer drawer) {
 void RenderSystem::RemoveDrawer(int id) {
   RenderContext& ctx = RenderContext::Get();
   std::erase_if(ctx.cameraDrawers, [id](const auto& d) { return d.first == id; });
+  std::erase_if(ctx.cameraPostDrawers, [id](const auto& d) { return d.first == id; });
   std::erase_if(ctx.overlayDrawers, [id](const auto& d) { return d.first == id; });
 }
 
@@ -123,6 +131,8 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   raster.Begin(t, clearColor, camera.backgroundColor(), clearDepth);
   for (const DrawRequest& r : list.requests) raster.Add(r.item);
   raster.Flush();
+  const auto postDrawers = ctx.cameraPostDrawers;
+  for (const auto& d : postDrawers) d.second(camera, t);
   dst.MarkContentChanged();
   ctx.currentCamera = previous;
   ctx.drawing = false;

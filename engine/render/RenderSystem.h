@@ -10,6 +10,7 @@ class DrawList;
 class PixelBuffer;
 class RenderContext;
 class RenderTexture;
+struct RasterTarget;
 
 // Draws the cameras of the current engine. Once per frame (the engine's Render phase) it
 // draws every enabled camera that has a target texture, and the screen when the engine's
@@ -23,7 +24,11 @@ class RenderSystem {
   // orthographic projection, y up). The id removes one. Per engine.
   using CameraDrawer = std::function<void(Camera& camera, DrawList& list)>;
   using OverlayDrawer = std::function<void(DrawList& list, int screenWidth, int screenHeight)>;
+  // Post drawers run once a camera's draws are done, on its finished target (colour, depth
+  // when it has one, viewport): screen-space effects composite into the image there.
+  using CameraPostDrawer = std::function<void(Camera& camera, const RasterTarget& target)>;
   static int AddCameraDrawer(CameraDrawer drawer);
+  static int AddCameraPostDrawer(CameraPostDrawer drawer);
   static int AddOverlayDrawer(OverlayDrawer drawer);
   static void RemoveDrawer(int id);
 

@@ -1,7 +1,5 @@
 #include "engine/render/Texture2D.h"
 
-#include <stb_image.h>
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <bit>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "engine/console/Console.h"
+#include "engine/render/PngCodec.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTexture.h"
 
@@ -63,12 +62,6 @@ float HalfToFloat(uint16_t h) {
 
 bool IsHalf(TextureFormat f) {
   return f == TextureFormat::RHalf || f == TextureFormat::RGHalf || f == TextureFormat::RGBAHalf;
-}
-
-void AppendToVector(void* context, void* data, int size) {
-  auto* out = static_cast<std::vector<uint8_t>*>(context);
-  const auto* bytes = static_cast<const uint8_t*>(data);
-  out->insert(out->end(), bytes, bytes + size);
 }
 
 Texture2D* SolidTexture(std::shared_ptr<Texture2D>& slot, const Color& color, const char* name) {
@@ -278,8 +271,9 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     }
   }
   std::vector<uint8_t> png;
-  if (!stbi_write_png_to_func(&AppendToVector, &png, w, h, channels, rows.data(), w * channels)) {
-    Console::Error("Texture2D.EncodeToPNG: encoding failed for '" + name() + "'");
+  std::string error;
+  if (!PngCodec::Encode(w, h, channels, rows.data(), png, error)) {
+    Console::Error("Texture2D.EncodeToPNG: encoding failed for '" + name() + "': " + error);
     return {};
   }
   return png;
@@ -290,16 +284,18 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& data, bool markNonReadable
 }
 
 bool Texture2D::LoadImage(const uint8_t* data, size_t size, bool markNonReadable) {
-  if (!data || size == 0 || size > size_t(INT32_MAX)) {
+  if (!data || size == 0) {
     Console::Error("Texture2D.LoadImage: no image data for '" + name() + "'");
     return false;
   }
-  int w = 0, h = 0, n = 0;
-  stbi_uc* decoded = stbi_load_from_memory(data, int(size), &w, &h, &n, 4);
-  if (!decoded) {
-    Console::Error("Texture2D.LoadImage: cannot decode image for '" + name() + "': " + stbi_failure_reason());
+  PngCodec::Image image;
+  std::string error;
+  if (!PngCodec::Decode(data, size, image, error)) {
+    Console::Error("Texture2D.LoadImage: cannot decode image for '" + name() + "': " + error);
     return false;
   }
+  const int w = image.width, h = image.height;
+  const uint8_t* decoded = image.rgba.data();
   const TextureFormat target = format() == TextureFormat::RGB24 ? TextureFormat::RGB24 : TextureFormat::RGBA32;
   pixels_.Reset(w, h, target);
   for (int y = 0; y < h; ++y) {
@@ -315,7 +311,6 @@ bool Texture2D::LoadImage(const uint8_t* data, size_t size, bool markNonReadable
       }
     }
   }
-  stbi_image_free(decoded);
   mipmapCount_ = MipCount(w, h, mipmapCount_ > 1);
   readable_ = !markNonReadable;
   MarkContentChanged();

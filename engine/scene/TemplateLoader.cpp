@@ -1,10 +1,13 @@
 #include "engine/scene/TemplateLoader.h"
 
 #include <nlohmann/json.hpp>
+#include <cfloat>
+#include <cmath>
 #include <vector>
 
 #include "engine/console/Console.h"
 #include "engine/object/FieldSerializer.h"
+#include "engine/object/JsonDepth.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -24,23 +27,34 @@ class Builder {
   explicit Builder(std::string_view source) : source_(source) {}
 
   std::shared_ptr<GameObject> Build(const json& tree) {
+    std::string error;
+    if (!JsonDepth::Check(tree, error)) {
+      Fail("", error);
+      return nullptr;
+    }
     auto root = GameObject::CreateDetached();
     root_ = root.get();
-    if (!Fill(*root, tree, "")) return nullptr;
-    FieldSerializer::RefResolver resolve = [this](const json& ref, const TypeInfo& target, std::string& error) {
-      return Resolve(ref, target, error);
-    };
-    for (const PendingFields& p : pending_) {
-      std::string error;
-      if (!FieldSerializer::ReadFields(*p.fields, *p.component, p.component->GetType(), resolve, error)) {
-        Fail(p.component->transform()->GetPath(nullptr), error);
-        return nullptr;
-      }
+    if (!Fill(*root, tree, "") || !ReadPendingFields()) {
+      // Fields read so far may hold the tree itself; without this it would never be freed.
+      TemplateLoader::ReleaseTree(*root);
+      return nullptr;
     }
     return root;
   }
 
  private:
+  bool ReadPendingFields() {
+    FieldSerializer::RefResolver resolve = [this](const json& ref, const TypeInfo& target, std::string& error) {
+      return Resolve(ref, target, error);
+    };
+    for (const PendingFields& p : pending_) {
+      std::string error;
+      if (!FieldSerializer::ReadFields(*p.fields, *p.component, p.component->GetType(), resolve, error))
+        return Fail(p.component->transform()->GetPath(nullptr), error);
+    }
+    return true;
+  }
+
   bool Fail(const std::string& where, const std::string& what) {
     Console::Error("template " + source_ + ": " + (where.empty() ? "" : where + ": ") + what);
     return false;
@@ -52,7 +66,10 @@ class Builder {
     if (!it->is_array() || it->size() != n) return Fail(where, std::string(key) + " must be an array of " + std::to_string(n));
     for (size_t i = 0; i < n; ++i) {
       if (!(*it)[i].is_number()) return Fail(where, std::string(key) + " must hold numbers");
-      out[i] = (*it)[i].get<float>();
+      const double value = (*it)[i].get<double>();
+      if (std::isinf(value) || std::fabs(value) > FLT_MAX)
+        return Fail(where, std::string(key) + " holds a number outside the float range");
+      out[i] = static_cast<float>(value);
     }
     return true;
   }
@@ -191,6 +208,18 @@ std::shared_ptr<GameObject> TemplateLoader::Load(std::string_view text, std::str
   return Load(tree, source);
 }
 
+int TemplateLoader::SelfReferences(const GameObject& root) {
+  int count = 0;
+  for (Component* c : root.GetComponentsInChildren<Component>(true))
+    count += FieldSerializer::CountReferencesTo(*c, c->GetType(), &root);
+  return count;
+}
+
+void TemplateLoader::ReleaseTree(GameObject& root) {
+  for (Component* c : root.GetComponentsInChildren<Component>(true))
+    FieldSerializer::ReleaseReferences(*c, c->GetType());
+}
+
 std::shared_ptr<GameObject> TemplateLoader::Load(const json& tree, std::string_view source) {
   return Builder(source).Build(tree);
 }
@@ -199,6 +228,11 @@ bool TemplateLoader::BuildScene(Scene& scene, std::string_view text, std::string
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     Console::Error("scene " + std::string(source) + ": not a valid JSON object");
+    return false;
+  }
+  // Before the copy below, which recurses as deep as the document goes.
+  if (std::string error; !JsonDepth::Check(doc, error)) {
+    Console::Error("scene " + std::string(source) + ": " + error);
     return false;
   }
   auto roots = doc.find("roots");

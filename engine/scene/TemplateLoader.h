@@ -17,7 +17,9 @@ class Scene;
 //                    "target": {"$ref": "Lid/Knob", "component": "Transform"}}],
 //    "children": [ ... ]}
 // A scene is {"name": "...", "roots": [ ... ]}. "$ref" paths are relative to the root of
-// the tree ("" names the root itself). Errors name the source and fail the whole tree.
+// the tree ("" names the root itself). Errors name the source and fail the whole tree;
+// documents nested deeper than JsonDepth::kMaxContentDepth and numbers a float cannot hold
+// are errors too.
 class TemplateLoader {
  public:
   static std::shared_ptr<GameObject> Load(std::string_view text, std::string_view source);
@@ -26,6 +28,12 @@ class TemplateLoader {
   static bool BuildScene(Scene& scene, std::string_view text, std::string_view source);
   // The tree as JSON text in the same form (references inside the tree become "$ref").
   static std::string Save(const GameObject& root);
+
+  // A template that refers to its own root ({"$ref": ""}) holds itself: these count such
+  // references (for sweeps that free what only its owner holds) and drop every reference
+  // the tree holds, so a tree given up without being destroyed can be freed.
+  static int SelfReferences(const GameObject& root);
+  static void ReleaseTree(GameObject& root);
 };
 
 }  // namespace eng

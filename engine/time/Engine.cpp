@@ -43,7 +43,7 @@ Engine::~Engine() {
   scenes_->Clear();
   ClearGraveyard();
   services_.clear();
-  if (prefs_) prefs_->Save();
+  if (prefs_) prefs_->SaveIfChanged();
   threadPool_.reset();
   routines_.StopEverything();
   g_current = outer == this ? previous_ : outer;
@@ -219,16 +219,20 @@ void Engine::RunFrame(double dt) {
   }
   renderRequested = false;
   ClearGraveyard();
+  // A phone game is usually killed, not quit: what changed this frame is on disk by its end.
+  if (prefs_) prefs_->SaveIfChanged();
 
   g_current = outer;
 }
 
 void Engine::SendApplicationPause(bool paused) {
   ForEachBehaviour([paused](Behaviour* b) { b->OnApplicationPause(paused); });
+  if (paused && prefs_) prefs_->Save();
 }
 
 void Engine::SendApplicationFocus(bool focused) {
   ForEachBehaviour([focused](Behaviour* b) { b->OnApplicationFocus(focused); });
+  if (!focused && prefs_) prefs_->Save();
 }
 
 void Engine::SendApplicationQuit() {

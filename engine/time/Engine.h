@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -73,15 +72,17 @@ class Engine {
 
   // Per-engine state of a subsystem (a physics world, a tween manager...), made on first use
   // and destroyed with the engine after the scenes, so OnDestroy can still reach it.
+  // Keyed by a per-type address rather than typeid: with clang, types of the same name in
+  // different anonymous namespaces compare equal by name and would share one slot.
   template <class T>
   T& Service() {
-    auto& slot = services_[std::type_index(typeid(T))];
+    auto& slot = services_[&kServiceKey<T>];
     if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
     return *static_cast<T*>(slot.get());
   }
   template <class T>
   T* FindService() const {
-    auto it = services_.find(std::type_index(typeid(T)));
+    auto it = services_.find(&kServiceKey<T>);
     return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
 
@@ -145,7 +146,9 @@ class Engine {
   int nextHookId_ = 1;
   bool hooksDirty_ = false;
   AssetResolver assetResolver_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  template <class T>
+  static inline constexpr char kServiceKey = 0;
+  std::unordered_map<const void*, std::shared_ptr<void>> services_;
 };
 
 }  // namespace eng

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console/Console.h"
-#include "pkg/savefile/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace pkg::savefile {
 namespace fs = std::filesystem;
@@ -19,7 +19,7 @@ SaveFile::SaveFile(fs::path path) : path_(std::move(path)), values_(std::make_un
 SaveFile::~SaveFile() = default;
 
 void SaveFile::Read() {
-  AtomicFile::RemoveLeftovers(path_);
+  eng::AtomicFile::ClearStaleOf(path_);
   std::error_code ec;
   if (!fs::exists(path_, ec)) return;
   std::ifstream in(path_, std::ios::binary);
@@ -110,7 +110,9 @@ bool SaveFile::Flush() {
   std::string error;
   // Invalid UTF-8 in a text is replaced rather than losing the whole save.
   const std::string text = values_->object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-  if (!AtomicFile::Write(path_, text, &error)) {
+  std::error_code ec;
+  if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
+  if (!eng::AtomicFile::Write(path_, text, &error)) {
     eng::Console::Error("save file " + path_.string() + " not written: " + error);
     return false;
   }

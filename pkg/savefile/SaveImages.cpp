@@ -6,7 +6,7 @@
 
 #include "engine/console/Console.h"
 #include "engine/render/Texture2D.h"
-#include "pkg/savefile/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace pkg::savefile {
 namespace fs = std::filesystem;
@@ -20,7 +20,9 @@ bool SaveImages::SaveImage(const eng::Texture2D& texture, const SaveSettings& se
     return false;
   }
   std::string error;
-  if (!AtomicFile::Write(file, png, &error)) {
+  std::error_code ec;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  if (!eng::AtomicFile::Write(file, png, &error)) {
     eng::Console::Error("image " + file.string() + " not saved: " + error);
     return false;
   }

@@ -12,7 +12,9 @@ namespace {
 
 using Key = std::pair<AdFormat, std::string>;
 
-struct State {
+// Named apart from the other files' states: the engine finds services by type, and clang
+// gives same-named types of different anonymous namespaces one type identity.
+struct AdNetworkState {
   AdNetwork::Options options;
   std::map<Key, bool> ready;                             // present while loading or ready
   std::map<Key, std::vector<AdNetwork::Callback>> waiting;  // onLoaded of pending loads
@@ -21,7 +23,7 @@ struct State {
   bool bannerVisible = false;
 };
 
-State& Current() { return eng::Engine::Current().Service<State>(); }
+AdNetworkState& Current() { return eng::Engine::Current().Service<AdNetworkState>(); }
 
 const char* FormatName(AdFormat format) {
   switch (format) {
@@ -42,7 +44,7 @@ AdNetwork::Options& AdNetwork::options() { return Current().options; }
 
 void AdNetwork::Load(AdFormat format, const std::string& tag, Callback onLoaded) {
   Record("Load", format, tag);
-  State& state = Current();
+  AdNetworkState& state = Current();
   const Key key{format, tag};
   if (auto it = state.ready.find(key); it != state.ready.end() && it->second) {
     if (onLoaded) onLoaded(tag);
@@ -55,13 +57,13 @@ void AdNetwork::Load(AdFormat format, const std::string& tag, Callback onLoaded)
 }
 
 bool AdNetwork::IsLoaded(AdFormat format, const std::string& tag) {
-  const State& state = Current();
+  const AdNetworkState& state = Current();
   auto it = state.ready.find({format, tag});
   return it != state.ready.end() && it->second;
 }
 
 void AdNetwork::MarkLoaded(AdFormat format, const std::string& tag) {
-  State& state = Current();
+  AdNetworkState& state = Current();
   const Key key{format, tag};
   state.ready[key] = true;
   auto waiting = std::move(state.waiting[key]);
@@ -71,13 +73,13 @@ void AdNetwork::MarkLoaded(AdFormat format, const std::string& tag) {
 
 bool AdNetwork::Show(AdFormat format, const std::string& tag, ShowCallbacks callbacks) {
   Record("Show", format, tag);
-  State& state = Current();
+  AdNetworkState& state = Current();
   const Key key{format, tag};
   if (!IsLoaded(format, tag)) return false;
   state.ready.erase(key);  // one show per load
   if (callbacks.started) callbacks.started(tag);
   SdkTimers::After(state.options.showSeconds, [format, tag, callbacks] {
-    State& s = Current();
+    AdNetworkState& s = Current();
     if (format == AdFormat::Rewarded) s.rewardEarned = s.options.rewardOnClose;
     s.calls.push_back({"Closed", {FormatName(format), tag}});
     if (callbacks.ended) callbacks.ended(tag);

@@ -7,7 +7,9 @@ namespace pkg::sdk {
 
 namespace {
 
-struct State {
+// Named apart from the other files' states: the engine finds services by type, and clang
+// gives same-named types of different anonymous namespaces one type identity.
+struct PublisherState {
   PublisherSdk::Options options;
   std::vector<std::function<void()>> listeners;
   std::vector<SdkCall> calls;
@@ -15,7 +17,7 @@ struct State {
   bool ready = false;
 };
 
-State& Current() { return eng::Engine::Current().Service<State>(); }
+PublisherState& Current() { return eng::Engine::Current().Service<PublisherState>(); }
 
 void Record(std::string name, std::vector<std::string> args = {}) {
   Current().calls.push_back({std::move(name), std::move(args)});
@@ -41,7 +43,7 @@ void PublisherSdk::AddReadyListener(std::function<void()> listener) {
 
 void PublisherSdk::Initialize() {
   Record("Initialize");
-  State& state = Current();
+  PublisherState& state = Current();
   if (state.initialized) return;
   state.initialized = true;
   if (!state.options.scriptedReadiness) SdkTimers::After(state.options.readyDelay, [] { MarkReady(); });
@@ -50,7 +52,7 @@ void PublisherSdk::Initialize() {
 bool PublisherSdk::isReady() { return Current().ready; }
 
 void PublisherSdk::MarkReady() {
-  State& state = Current();
+  PublisherState& state = Current();
   if (state.ready) return;
   state.ready = true;
   const auto listeners = state.listeners;  // a listener may add another

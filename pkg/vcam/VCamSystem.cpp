@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/object/RefList.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
 #include "pkg/vcam/CameraBrain.h"
@@ -9,18 +10,8 @@
 
 namespace pkg::vcam {
 
-namespace {
-template <class T>
-void AddUnique(std::vector<eng::Ref<T>>& list, T* item) {
-  for (const auto& r : list)
-    if (r.raw() == item) return;
-  list.emplace_back(item);
-}
-template <class T>
-void RemoveItem(std::vector<eng::Ref<T>>& list, T* item) {
-  std::erase_if(list, [item](const eng::Ref<T>& r) { return r.raw() == item || !r; });
-}
-}  // namespace
+using eng::AddUnique;
+using eng::RemoveItem;
 
 VCamSystem::VCamSystem() {
   eng::Engine& engine = eng::Engine::Current();

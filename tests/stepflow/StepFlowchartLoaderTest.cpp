@@ -231,6 +231,15 @@ TEST_F(StepFlowchartLoaderTest, MalformedTextIsRefused) {
   EXPECT_TRUE(capture.Contains("flowchart template broken.json: not valid JSON"));
 }
 
+TEST_F(StepFlowchartLoaderTest, NestingPastTheLimitIsRefusedBeforeTheChecksRecurse) {
+  std::string deep;
+  for (int i = 0; i < 50000; ++i) deep += R"({"children": [)";
+  for (int i = 0; i < 50000; ++i) deep += "]}";
+  eng::ConsoleCapture capture;
+  EXPECT_EQ(StepFlowchartLoader::Load(deep, "deep.json"), nullptr);
+  EXPECT_TRUE(capture.Contains("flowchart template deep.json: nested deeper than"));
+}
+
 TEST_F(StepFlowchartLoaderTest, FlowchartWithBadDataBuiltInCodeNeverBegins) {
   auto* flowchart = eng::GameObject::Create("Chart")->AddComponent<StepFlowchart>();
   auto op = Op("A");

@@ -89,6 +89,31 @@ TEST_F(EngineBundleTest, ObjectsAreLoadedOnceAndDestroyedWithTheBundleOrKeptUnti
   EXPECT_EQ(eng::Resources::UnloadUnusedAssets(), 1) << "released once nothing references it";
 }
 
+// A template whose field names its own root ({"$ref": ""}) holds itself; that hold is not a use.
+TEST_F(EngineBundleTest, ATemplateHoldingItsOwnRootIsReleasedWhenUnused) {
+  auto write = [] {
+    eng::AssetBundleWriter w;
+    w.AddText("Assets/Bundles/prop/Loop.tpl", AssetKind::Template,
+              R"({"name": "Loop", "components": [{"$type": "SampleProbe", "prefab": {"$ref": ""}}]})");
+    return w.Finish();
+  };
+  for (bool closeFirst : {false, true}) {
+    SCOPED_TRACE(closeFirst ? "after closing the bundle" : "from the open bundle");
+    auto bundle = AssetBundle::LoadFromMemory(write());
+    auto loop = bundle->LoadAsset<eng::GameObject>("Loop");
+    ASSERT_TRUE(loop);
+    EXPECT_EQ(loop->GetComponent<SampleProbe>()->prefab.get(), loop.get());
+    std::weak_ptr<eng::Object> memory = loop->weak_from_this();
+    if (closeFirst) bundle->Unload(false);
+    EXPECT_EQ(eng::Resources::UnloadUnusedAssets(), 0) << "still referenced";
+    loop.Reset();
+    EXPECT_EQ(eng::Resources::UnloadUnusedAssets(), 1);
+    engine->RunFrame(0.02);  // the dead let go of their references at the frame's end
+    EXPECT_TRUE(memory.expired());
+    if (!closeFirst) bundle->Unload(true);
+  }
+}
+
 TEST_F(EngineBundleTest, ASpriteSheetNobodyUsesIsReleasedThoughItsSpritesHoldTheirTexture) {
   const std::vector<uint8_t> png = eng::Texture2D(4, 2).EncodeToPNG();
   eng::AssetBundleWriter w;

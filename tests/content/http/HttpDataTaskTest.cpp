@@ -4,6 +4,7 @@
 
 #include "content/http/HttpDefaultRequest.h"
 #include "content/http/HttpRequest.h"
+#include "content/http/HttpWebRequest.h"
 #include "core/paths/ErrorCode.h"
 #include "core/paths/ErrorDomain.h"
 #include "engine/console/Console.h"
@@ -81,6 +82,32 @@ TEST_F(HttpDataTaskTest, ReplyThatIsNotUtf8ReadsAsNoText) {
   Reply reply = Run(std::make_shared<HttpRequest>(server.Url("/bytes")));
   EXPECT_EQ(reply.error, nullptr);
   EXPECT_FALSE(reply.text.has_value());
+}
+
+// Replies are kept whole in memory: past the limit they fail, whether or not they say their length.
+TEST_F(HttpDataTaskTest, RepliesPastTheLimitFailWithNoText) {
+  const std::string tooLong(HttpDataTask::kMaxReplyBytes + 1, 'a');
+  RawHttpServer declared([](const std::string&) {
+    return RawHttpServer::Reply(RawHttpServer::Response(
+        200, "OK", {{"Content-Length", std::to_string(HttpDataTask::kMaxReplyBytes + 1)}}, "aaaa"));
+  });
+  RawHttpServer undeclared([&](const std::string&) {
+    return RawHttpServer::Reply(RawHttpServer::Response(200, "OK", {}, tooLong));
+  });
+  RawHttpServer atTheLimit([&](const std::string&) {
+    return RawHttpServer::Reply(RawHttpServer::Response(200, "OK", {}, tooLong.substr(1)));
+  });
+  for (const RawHttpServer* server : {&declared, &undeclared}) {
+    Reply reply = Run(std::make_shared<HttpRequest>(server->Url("/big")));
+    ASSERT_NE(reply.error, nullptr);
+    EXPECT_EQ(reply.error->NativeCode(), static_cast<int>(HttpWebStatus::MessageLengthLimitExceeded));
+    EXPECT_EQ(reply.error->Domain(), ErrorDomain::Http);
+    EXPECT_FALSE(reply.text.has_value());
+  }
+  Reply reply = Run(std::make_shared<HttpRequest>(atTheLimit.Url("/big")));
+  EXPECT_EQ(reply.error, nullptr);
+  ASSERT_TRUE(reply.text.has_value());
+  EXPECT_EQ(reply.text->size(), HttpDataTask::kMaxReplyBytes);
 }
 
 TEST_F(HttpDataTaskTest, AddressesThatCannotBeBuiltAreReportedWithoutSending) {

@@ -93,13 +93,25 @@ TEST_F(UnzipTest, ArchivesWithNamesThatLeaveTheFolderAreRefusedWhole) {
   }
 }
 
+// As most tools write them: no folder entries at all.
+TEST_F(UnzipTest, FoldersOfFileEntriesAreCreated) {
+  MakeArchive(archive, {{"a/b/c.txt", "c"}, {"a/d.txt", "d"}, {"e.txt", "e"}});
+  Outcome out = Run(dest);
+  EXPECT_EQ(out.error, nullptr);
+  EXPECT_EQ(ReadText(dest + "/a/b/c.txt"), "c");
+  EXPECT_EQ(ReadText(dest + "/a/d.txt"), "d");
+  EXPECT_EQ(ReadText(dest + "/e.txt"), "e");
+}
+
 TEST_F(UnzipTest, EntryThatCannotBeWrittenIsReportedAndTheRestStillLands) {
-  // No folder entry for "missing/": that file cannot be written.
-  MakeArchive(archive, {{"missing/x.txt", "x"}, {"y.txt", "y"}});
+  // A file already where the entry needs a folder.
+  WriteText(dest + "/taken", "a file");
+  MakeArchive(archive, {{"taken/x.txt", "x"}, {"y.txt", "y"}});
   Outcome out = Run(dest);
   ASSERT_NE(out.error, nullptr);
-  EXPECT_NE(out.error->Description().find("missing/x.txt"), std::string::npos);
+  EXPECT_NE(out.error->Description().find("taken"), std::string::npos);
   EXPECT_EQ(ReadText(dest + "/y.txt"), "y");
+  EXPECT_EQ(ReadText(dest + "/taken"), "a file");
 }
 
 TEST_F(UnzipTest, MissingOrDamagedArchiveFinishesOnceWithAnError) {

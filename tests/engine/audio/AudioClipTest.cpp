@@ -167,6 +167,84 @@ TEST(AudioClipOgg, DamagedStreamsAreRefused) {
   }
 }
 
+// Ogg pages carry a CRC; damage that should reach the decoder must come with a fresh one.
+uint32_t OggCrc(const uint8_t* data, size_t size) {
+  uint32_t crc = 0;
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= uint32_t(data[i]) << 24;
+    for (int b = 0; b < 8; ++b) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+  }
+  return crc;
+}
+
+struct OggPage {
+  size_t start;
+  size_t size;
+};
+
+std::vector<OggPage> OggPages(const std::vector<uint8_t>& bytes) {
+  std::vector<OggPage> pages;
+  for (size_t at = 0; at + 27 <= bytes.size();) {
+    const size_t segments = bytes[at + 26];
+    size_t size = 27 + segments;
+    for (size_t i = 0; i < segments; ++i) size += bytes[at + 27 + i];
+    pages.push_back({at, size});
+    at += size;
+  }
+  return pages;
+}
+
+void ResealPage(std::vector<uint8_t>& bytes, const OggPage& page) {
+  for (int i = 0; i < 4; ++i) bytes[page.start + 22 + i] = 0;
+  const uint32_t crc = OggCrc(bytes.data() + page.start, page.size);
+  for (int i = 0; i < 4; ++i) bytes[page.start + 22 + i] = uint8_t(crc >> (8 * i));
+}
+
+TEST(AudioClipOgg, AStreamClaimingHoursIsRefusedBeforeDecoding) {
+  auto bytes = ReadFixture("tone440_mono.ogg");
+  const std::vector<OggPage> pages = OggPages(bytes);
+  ASSERT_EQ(pages.size(), 3u);  // two header pages, one audio page
+  // A second copy of the audio page ends the stream five hours in.
+  const OggPage audio = pages.back();
+  std::vector<uint8_t> copy(bytes.begin() + audio.start, bytes.begin() + audio.start + audio.size);
+  bytes[audio.start + 5] &= ~0x04;  // the first copy no longer ends the stream
+  ResealPage(bytes, audio);
+  const uint64_t granule = uint64_t(22050) * 3600 * 5;
+  for (int i = 0; i < 8; ++i) copy[6 + i] = uint8_t(granule >> (8 * i));
+  copy[18] += 1;  // the page sequence number
+  const OggPage second{bytes.size(), copy.size()};
+  bytes.insert(bytes.end(), copy.begin(), copy.end());
+  ResealPage(bytes, second);
+  ConsoleCapture capture;
+  EXPECT_EQ(AudioClip::Load(bytes, "long"), nullptr);
+  EXPECT_TRUE(capture.Contains("too long"));
+}
+
+// Damage inside the headers, sealed so that it reaches the decoder: each is refused or
+// decodes to no more than the stream claims; none may crash.
+TEST(AudioClipOgg, DamagedHeadersThatPassThePageChecksAreHandled) {
+  const auto original = ReadFixture("tone440_mono.ogg");
+  const std::vector<OggPage> pages = OggPages(original);
+  ASSERT_GE(pages.size(), 2u);
+  ConsoleCapture capture;
+  int refused = 0;
+  for (size_t p = 0; p < 2; ++p) {
+    const OggPage& page = pages[p];
+    const size_t body = 27 + original[page.start + 26];
+    for (size_t offset = body; offset < page.size; offset += 11) {
+      for (uint8_t value : {uint8_t(0x00), uint8_t(0xFF)}) {
+        auto bytes = original;
+        bytes[page.start + offset] = value;
+        ResealPage(bytes, page);
+        auto clip = AudioClip::Load(bytes, "bad");
+        if (!clip) ++refused;
+        else EXPECT_LE(clip->samples(), 11025 * 2);
+      }
+    }
+  }
+  EXPECT_GT(refused, 0);
+}
+
 TEST(AudioClip, DataAccessStaysInsideTheClip) {
   auto clip = AudioClip::Create("blank", 4, 2, 100);
   ASSERT_NE(clip, nullptr);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace eng::testing {
@@ -193,6 +194,27 @@ TEST_F(RaycastTest, OverlapSphereFindsTouchingColliders) {
   EXPECT_EQ(names(Physics::OverlapSphere({1.2f, 1.2f, 0}, 0.5f)), (std::vector<std::string>{}));
   EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 1.5f}, 1.05f)), (std::vector<std::string>{"box", "cap"}));
   EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 0.1f)), (std::vector<std::string>{"box"})) << "inside counts";
+}
+
+TEST_F(RaycastTest, CollidersInBoundsIsABroadTestByLayerAndTrigger) {
+  Box({0, 0, 0}, {1, 1, 1}, "box");
+  Sphere({3, 0, 0}, 0.5f, "ball")->SetIsTrigger(true);
+  Box({0, 5, 0}, {1, 1, 1}, "far");
+  Box({0, 0, 2}, {1, 1, 1}, "hidden")->gameObject()->SetLayer(4);
+  Box({0, -2, 0}, {1, 1, 1}, "off")->SetEnabled(false);
+  auto names = [](const std::vector<Collider*>& cs) {
+    std::vector<std::string> out;
+    for (auto* c : cs) out.push_back(c->gameObject()->name());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  PhysicsWorld& world = PhysicsWorld::Get();
+  const Bounds region({1.5f, 0, 1}, {5, 3, 3});
+  EXPECT_EQ(names(world.CollidersInBounds(region, Physics::kAllLayers, false)),
+            (std::vector<std::string>{"box", "hidden"}));
+  EXPECT_EQ(names(world.CollidersInBounds(region, Physics::kAllLayers, true)),
+            (std::vector<std::string>{"ball", "box", "hidden"}));
+  EXPECT_EQ(names(world.CollidersInBounds(region, ~(1 << 4), true)), (std::vector<std::string>{"ball", "box"}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/console/Console.h"
+#include "engine/time/Engine.h"
 #include "tests/engine/platform/TestFolder.h"
 
 namespace eng {
@@ -98,10 +99,13 @@ TEST_F(PrefsTest, DeletionsPersistAfterSave) {
   EXPECT_FALSE(Prefs(file).HasKey("keep"));
 }
 
-TEST_F(PrefsTest, CorruptFileIsLoggedReadAsEmptyAndKeptUntilSave) {
+// One damaged byte must not cost the player everything: the file goes aside, whole, and
+// nothing writes over it, not even the next save.
+TEST_F(PrefsTest, CorruptFileIsMovedAsideAndNeverWrittenOver) {
   const std::string cases[] = {
       "",                                   // empty
       R"({"int": {"curLv": 3}, "string": )",  // truncated
+      R"({"int": {"curLv": 3}, "string": {"name": "a"}}x)",  // one stray byte
       "not json at all",
       R"([1, 2, 3])",  // valid JSON, wrong shape
   };
@@ -113,12 +117,46 @@ TEST_F(PrefsTest, CorruptFileIsLoggedReadAsEmptyAndKeptUntilSave) {
     EXPECT_EQ(capture.Count(LogType::Error), 1);
     EXPECT_TRUE(capture.Contains(file));
     EXPECT_FALSE(prefs.HasKey("curLv"));
-    EXPECT_EQ(TestFolder::ReadText(file), content) << "the damaged file must stay until Save";
+    ASSERT_EQ(prefs.damagedCopyPath(), file + ".damaged");
+    EXPECT_EQ(TestFolder::ReadText(file + ".damaged"), content);
+    EXPECT_FALSE(std::filesystem::exists(file));
 
     prefs.SetInt("curLv", 4);
     ASSERT_TRUE(prefs.Save());
     EXPECT_EQ(Prefs(file).GetInt("curLv"), 4);
+    EXPECT_EQ(TestFolder::ReadText(file + ".damaged"), content) << "the damaged copy is never written over";
+    std::filesystem::remove(file + ".damaged");
   }
+}
+
+TEST_F(PrefsTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
+  TestFolder::WriteText(file, "first {");
+  { Prefs prefs(file); }
+  TestFolder::WriteText(file, "second {");
+  ConsoleCapture capture;
+  Prefs prefs(file);
+  EXPECT_EQ(prefs.damagedCopyPath(), file + ".damaged.2");
+  EXPECT_EQ(TestFolder::ReadText(file + ".damaged"), "first {");
+  EXPECT_EQ(TestFolder::ReadText(file + ".damaged.2"), "second {");
+}
+
+TEST_F(PrefsTest, NothingIsWrittenWhenNothingChanged) {
+  // Hand-written layout, so any rewrite by us would show.
+  const std::string text = R"({"int":{"curLv":3},"float":{"v":0.5},"string":{"s":"x"}})";
+  TestFolder::WriteText(file, text);
+  Prefs prefs(file);
+  prefs.SetInt("curLv", 3);
+  prefs.SetFloat("v", 0.5f);
+  prefs.SetString("s", "x");
+  prefs.DeleteKey("missing");
+  EXPECT_FALSE(prefs.hasUnsavedChanges());
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_EQ(TestFolder::ReadText(file), text);
+  prefs.SetFloat("v", -0.5f);
+  EXPECT_TRUE(prefs.hasUnsavedChanges());
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_NE(TestFolder::ReadText(file), text);
+  EXPECT_TRUE(prefs.damagedCopyPath().empty());
 }
 
 TEST_F(PrefsTest, DamagedEntriesAreSkippedAndTheRestKept) {
@@ -138,6 +176,9 @@ TEST_F(PrefsTest, DamagedEntriesAreSkippedAndTheRestKept) {
   for (const char* key : {"text", "real", "huge", "number"}) EXPECT_FALSE(prefs.HasKey(key)) << key;
   EXPECT_EQ(capture.Count(LogType::Error), 5);
   EXPECT_TRUE(capture.Contains("\"huge\""));
+  // The unreadable entries survive in a copy, since the next save leaves them out.
+  ASSERT_EQ(prefs.damagedCopyPath(), file + ".damaged");
+  EXPECT_NE(TestFolder::ReadText(file + ".damaged").find("5000000000"), std::string::npos);
 }
 
 TEST_F(PrefsTest, SaveFailureIsReportedAndChangesKept) {
@@ -149,7 +190,15 @@ TEST_F(PrefsTest, SaveFailureIsReportedAndChangesKept) {
   EXPECT_TRUE(prefs.hasUnsavedChanges());
   EXPECT_EQ(prefs.GetInt("a"), 1);
   EXPECT_TRUE(capture.Contains(file));
-  EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    EXPECT_EQ(entry.path().string(), file) << "a failed save leaves no temporary behind";
+  // The engine's per-frame save does not retry (and log) until something changes again.
+  capture.Clear();
+  prefs.SaveIfChanged();
+  EXPECT_EQ(capture.Count(LogType::Error), 0);
+  prefs.SetInt("a", 2);
+  prefs.SaveIfChanged();
+  EXPECT_EQ(capture.Count(LogType::Error), 1);
 }
 
 TEST_F(PrefsTest, SaveCreatesTheFolder) {
@@ -158,6 +207,52 @@ TEST_F(PrefsTest, SaveCreatesTheFolder) {
   prefs.SetInt("a", 1);
   ASSERT_TRUE(prefs.Save());
   EXPECT_EQ(Prefs(nested).GetInt("a"), 1);
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+// A game that is killed (the usual end on a phone) has on disk whatever it changed up to the
+// end of the last frame, or up to the moment it was paused or lost focus.
+TEST(EnginePrefsTest, ChangesReachTheDiskAtFrameEndPauseFocusLossAndQuit) {
+  struct Case {
+    const char* name;
+    void (*trigger)(Engine&);
+  };
+  const Case cases[] = {
+      {"frame end", [](Engine& e) { e.RunFrame(0.02); }},
+      {"pause", [](Engine& e) { e.SendApplicationPause(true); }},
+      {"focus loss", [](Engine& e) { e.SendApplicationFocus(false); }},
+      {"quit", [](Engine& e) { e.SendApplicationQuit(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat_test::TestFolder folder;
+    Engine engine(Engine::Options{nullptr, folder.path()});
+    const std::string file = folder / "prefs.json";
+    engine.prefs().SetInt("money", 120);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    c.trigger(engine);
+    EXPECT_EQ(Prefs(file).GetInt("money"), 120);
+    EXPECT_FALSE(engine.prefs().hasUnsavedChanges());
+  }
+}
+
+TEST(EnginePrefsTest, AFrameWithoutChangesWritesNothing) {
+  plat_test::TestFolder folder;
+  const std::string file = folder / "prefs.json";
+  plat_test::TestFolder::WriteText(file, R"({"int": {"money": 5}})");
+  {
+    Engine engine(Engine::Options{nullptr, folder.path()});
+    EXPECT_EQ(engine.prefs().GetInt("money"), 5);
+    engine.RunFrames(3, 0.02);
+    engine.SendApplicationPause(true);
+    engine.SendApplicationQuit();
+  }
+  EXPECT_EQ(plat_test::TestFolder::ReadText(file), R"({"int": {"money": 5}})");
 }
 
 }  // namespace

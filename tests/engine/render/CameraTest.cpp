@@ -2,6 +2,8 @@
 
 #include "engine/math/Plane.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Transform.h"
 #include "tests/engine/render/RenderTestScene.h"
@@ -92,6 +94,32 @@ TEST(CameraTest, ProjectionOverrideIsUsedUntilReset) {
   EXPECT_EQ(cam->ScreenPointToRay({0, 0, 0}).direction(), cam->ScreenPointToRay({700, 1300, 0}).direction());
   cam->ResetProjectionMatrix();
   EXPECT_NE(cam->ScreenPointToRay({0, 0, 0}).direction(), cam->ScreenPointToRay({700, 1300, 0}).direction());
+}
+
+TEST(CameraTest, PostDrawersSeeTheFinishedImageAndDrawIntoIt) {
+  test::RenderScene scene;
+  auto target = std::make_shared<RenderTexture>(64, 32, 24);
+  Camera* cam = scene.AddCamera(target.get());
+  cam->SetRect(Rect(0.5f, 0, 0.5f, 1));
+  scene.AddMesh(test::RenderScene::Quad(4, 4), scene.UnlitColor(Color(1, 0, 0, 1)).get(), {0, 0, 5});
+  int calls = 0;
+  const int id = RenderSystem::AddCameraPostDrawer([&](Camera& drawn, const RasterTarget& t) {
+    ++calls;
+    EXPECT_EQ(&drawn, cam);
+    EXPECT_EQ(t.x0, 32);
+    EXPECT_EQ(t.x1, 64);
+    ASSERT_TRUE(t.color && t.depth);
+    EXPECT_EQ(Color32(t.color->GetPixel(48, 16)), Color32(255, 0, 0, 255)) << "the scene is drawn already";
+    EXPECT_LT((*t.depth)[size_t(16 * 64 + 48)], 1.0f);
+    t.color->SetPixel(48, 16, Color(0, 1, 0, 1));
+  });
+  cam->Render();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Color32(target->pixels().GetPixel(48, 16)), Color32(0, 255, 0, 255));
+  RenderSystem::RemoveDrawer(id);
+  cam->Render();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Color32(target->pixels().GetPixel(48, 16)), Color32(255, 0, 0, 255));
 }
 
 }  // namespace

@@ -109,6 +109,65 @@ TEST(Texture2DTest, BadImageDataIsRefusedAndTheTextureKept) {
   EXPECT_EQ(cap.Count(LogType::Error), 2);
 }
 
+// A PNG signature and header chunk claiming the given size, then an empty image data chunk.
+std::vector<uint8_t> PngClaiming(uint32_t width, uint32_t height, uint8_t bits, uint8_t colourType) {
+  auto crc32 = [](const uint8_t* p, size_t n) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+      c ^= p[i];
+      for (int k = 0; k < 8; ++k) c = c & 1 ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+    }
+    return ~c;
+  };
+  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  auto be32 = [&png](uint32_t v) {
+    for (int i = 3; i >= 0; --i) png.push_back(uint8_t(v >> (8 * i)));
+  };
+  auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
+    be32(uint32_t(data.size()));
+    const size_t start = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    be32(crc32(png.data() + start, png.size() - start));
+  };
+  std::vector<uint8_t> header;
+  for (uint32_t v : {width, height})
+    for (int i = 3; i >= 0; --i) header.push_back(uint8_t(v >> (8 * i)));
+  header.insert(header.end(), {bits, colourType, 0, 0, 0});
+  chunk("IHDR", header);
+  chunk("IDAT", {0x78, 0x9c, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01});
+  chunk("IEND", {});
+  return png;
+}
+
+TEST(Texture2DTest, PngHeadersClaimingMoreThanTheFileCanHoldAreRefusedBeforeDecoding) {
+  struct Case {
+    const char* what;
+    uint32_t width, height;
+    uint8_t bits, colourType;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"16000 x 16000 RGBA in 70 bytes", 16000, 16000, 8, 6, "larger than allowed"},
+      {"4000 x 4000 in 70 bytes", 4000, 4000, 8, 6, "cannot come from"},
+      {"one very wide row", 100000, 1, 8, 0, "larger than allowed"},
+      {"a colour type PNG has not", 4, 4, 8, 5, "damaged"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ConsoleCapture cap;
+    Texture2D t(2, 2);
+    EXPECT_FALSE(t.LoadImage(PngClaiming(c.width, c.height, c.bits, c.colourType)));
+    EXPECT_TRUE(cap.Contains(c.reason));
+    EXPECT_EQ(t.width(), 2);
+  }
+  // A small claim with too little data is still libpng's to refuse, after the checks pass.
+  ConsoleCapture cap;
+  Texture2D t(2, 2);
+  EXPECT_FALSE(t.LoadImage(PngClaiming(8, 8, 8, 6)));
+  EXPECT_EQ(cap.Count(LogType::Error), 1);
+}
+
 TEST(Texture2DTest, PixelBlocksAndRawDataFollowTheirFormats) {
   ConsoleCapture cap;
   Texture2D t(2, 2, TextureFormat::ARGB32, false);

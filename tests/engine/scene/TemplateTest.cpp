@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <thread>
+
 #include "engine/console/Console.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneManager.h"
@@ -125,12 +128,88 @@ INSTANTIATE_TEST_SUITE_P(
                               "peer"},
                       BadCase{"asset without store",
                               R"({"components": [{"$type": "Spinner", "other": {"$asset": "prop/cup"}}]})", "prop/cup"},
-                      BadCase{"bad layer", R"({"layer": 99})", "layer"}),
+                      BadCase{"bad layer", R"({"layer": 99})", "layer"},
+                      BadCase{"float field past the float range",
+                              R"({"components": [{"$type": "Spinner", "speed": 1e39}]})", "outside the float range"},
+                      BadCase{"negative float past the range",
+                              R"({"components": [{"$type": "Spinner", "speed": -3.5e38}]})", "outside the float range"},
+                      BadCase{"position past the float range", R"({"position": [0, 1e300, 0]})",
+                              "outside the float range"},
+                      BadCase{"vector in a list past the range",
+                              R"({"components": [{"$type": "Spinner", "points": [[0, 0, 1e39]]}]})", "points"}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& c : n) if (c == ' ') c = '_';
       return n;
     });
+
+TEST_F(TemplateTest, TheLargestFloatsStillLoad) {
+  auto tpl = TemplateLoader::Load(R"({"position": [3.4028234e38, -3.4028234e38, 1e-45],
+                                      "components": [{"$type": "Spinner", "speed": 3.4028234e38}]})",
+                                  "edge");
+  ASSERT_TRUE(tpl);
+  EXPECT_EQ(tpl->GetComponent<Spinner>()->speed, std::numeric_limits<float>::max());
+  EXPECT_EQ(tpl->transform()->localPosition().y, -std::numeric_limits<float>::max());
+}
+
+// "a": {"children": [{"children": [... depth levels ...]}]}
+std::string NestedChildren(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+  text += "{}";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text;
+}
+
+// Deep enough to overflow the stack of the recursive loaders, on any thread.
+TEST_F(TemplateTest, NestingPastTheLimitIsRefusedAlsoOnAWorkerThread) {
+  const std::string deep = NestedChildren(50000);
+  const std::string deepScene = R"({"name": "s", "roots": [)" + deep + "]}";
+  const std::string deepField = R"({"components": [{"$type": "Spinner", "points": )" + std::string(50000, '[') +
+                                std::string(50000, ']') + "}]}";
+  ConsoleCapture capture;
+  EXPECT_FALSE(TemplateLoader::Load(deep, "deep"));
+  EXPECT_FALSE(TemplateLoader::Load(deepField, "deepField"));
+  Scene* scene = SceneManager::Get().GetActiveScene();
+  const size_t roots = scene->GetRootGameObjects().size();
+  EXPECT_FALSE(TemplateLoader::BuildScene(*scene, deepScene, "deepScene"));
+  EXPECT_EQ(scene->GetRootGameObjects().size(), roots);
+  bool loadedOnWorker = true;
+  std::thread worker([&] { loadedOnWorker = TemplateLoader::Load(deep, "worker") != nullptr; });
+  worker.join();
+  EXPECT_FALSE(loadedOnWorker);
+  EXPECT_EQ(capture.Count(LogType::Error), 4);
+  EXPECT_TRUE(capture.Contains("nested deeper than"));
+  // Content's own depths are far from the limit.
+  EXPECT_TRUE(TemplateLoader::Load(NestedChildren(40), "forty"));
+}
+
+class SelfHolder : public Behaviour {
+  ENG_TYPE(SelfHolder, Behaviour)
+ public:
+  static inline int living = 0;
+  SelfHolder() { ++living; }
+  ~SelfHolder() override { --living; }
+  Ref<GameObject> root;
+  float speed = 0;
+};
+ENG_REGISTER(SelfHolder) { b.Field("root", &SelfHolder::root).Field("speed", &SelfHolder::speed); }
+
+TEST_F(TemplateTest, ATemplateHoldingItsOwnRootIsFreedAfterAFailedLoad) {
+  ConsoleCapture capture;
+  // "root" is read before "speed" fails.
+  EXPECT_FALSE(TemplateLoader::Load(
+      R"({"children": [{"name": "c", "components": [{"$type": "SelfHolder", "root": {"$ref": ""}, "speed": "x"}]}]})",
+      "self"));
+  EXPECT_EQ(SelfHolder::living, 0);
+
+  auto tpl = TemplateLoader::Load(R"({"components": [{"$type": "SelfHolder", "root": {"$ref": ""}}]})", "self");
+  ASSERT_TRUE(tpl);
+  EXPECT_EQ(TemplateLoader::SelfReferences(*tpl), 1);
+  TemplateLoader::ReleaseTree(*tpl);
+  tpl.reset();
+  EXPECT_EQ(SelfHolder::living, 0);
+}
 
 TEST_F(TemplateTest, SaveAndLoadRoundTrip) {
   auto tpl = TemplateLoader::Load(kCup, "cup");

@@ -9,6 +9,9 @@
 #include "engine/time/Engine.h"
 
 namespace eng {
+
+int BodiesOfTheOtherUnitsWorld(Engine& engine);
+
 namespace {
 
 struct World {
@@ -53,6 +56,13 @@ TEST(EngineServiceTest, EachEngineHasItsOwnAndItOutlivesTheScenes) {
     EXPECT_EQ(Engine::Current().Service<World>().bodies, 1);
   }
   EXPECT_TRUE(destroyed);
+}
+
+TEST(EngineServiceTest, LocalTypesOfOneNameInTwoUnitsAreTwoServices) {
+  Engine engine;
+  engine.Service<World>().bodies = 7;
+  EXPECT_EQ(BodiesOfTheOtherUnitsWorld(engine), 100);
+  EXPECT_EQ(engine.Service<World>().bodies, 7);
 }
 
 TEST(EngineHookTest, RemovedHooksStopAndDoNotPileUp) {

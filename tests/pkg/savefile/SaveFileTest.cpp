@@ -14,7 +14,7 @@
 #include "engine/console/Console.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/Engine.h"
-#include "pkg/savefile/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 #include "pkg/savefile/SaveFile.h"
 #include "pkg/savefile/SaveFiles.h"
 #include "pkg/savefile/SaveImages.h"
@@ -118,7 +118,8 @@ TEST_F(SaveFileTest, ADamagedFileIsKeptAsideAndReadAsEmpty) {
 }
 
 TEST_F(SaveFileTest, LeftoversOfInterruptedWritesAreRemovedAtOpening) {
-  Write(folder / (AtomicFile::TemporaryPrefix(file()) + "99-1"), "{\"half");
+  Write(eng::AtomicFile::TemporaryFor(file()), "{\"half");
+  Write(folder / "SaveFile.json.tmp-99-1", "{\"half");
   Write(folder / "other.tmp-1", "not ours");
   SaveFile save(file());
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"other.tmp-1"});

@@ -1,0 +1,109 @@
+#pragma once
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/TypeRegistry.h"
+
+namespace eng {
+struct RasterTarget;
+}
+
+namespace pkg::softbody {
+
+// Draws particles as one liquid surface into a finished camera image, in screen space: the
+// particles are splatted as spheres into depth, thickness and colour buffers (at a share of
+// the image's resolution), the depth is smoothed with a depth-aware blur so neighbouring
+// spheres melt into one surface, thickness and colour are blurred, normals come from the
+// smoothed depth, and the surface is shaded (light, specular, Fresnel, colour absorbed by
+// thickness, the scene behind refracted) and blended over the image where the scene's depth
+// does not hide it.
+class FluidSurface {
+ public:
+  struct Particle {
+    eng::Vector3 view;  // camera space, +z ahead
+    float radius = 0.05f;
+    eng::Color color{1, 1, 1, 1};
+  };
+  struct Settings {
+    float resolution = 0.35f;  // share of the image's width and height for the buffers
+    float smoothing = 2.0f;    // blur radius, in particle radii
+    float absorption = 1.2f;   // colour taken per layer of particles
+    float refraction = 4.0f;   // shift of the scene seen through, in pixels per layer
+    float specular = 0.6f;
+    float shininess = 60.0f;
+    float edge = 0.25f;  // thickness, in particle diameters, over which the edge fades in
+  };
+  struct View {
+    eng::Matrix4x4 projection;
+    eng::Vector3 lightDirection{0, 0, -1};  // camera space, toward the light; zero: none
+    eng::Color lightColor{1, 1, 1, 1};
+    eng::Color ambient{0.35f, 0.35f, 0.35f, 1};
+  };
+
+  Settings settings;
+
+  void Render(const std::vector<Particle>& particles, const View& view, const eng::RasterTarget& target);
+
+  // The buffers of the last frame, at their resolution (for tests): thickness 0 is empty.
+  int bufferWidth() const { return width_; }
+  int bufferHeight() const { return height_; }
+  const std::vector<float>& thickness() const { return thickness_; }
+
+ private:
+  void Splat(const std::vector<Particle>& particles, const View& view);
+  void Smooth(const View& view);
+  void Normals(const View& view);
+  // Lights each buffer pixel; what the image pixels then blend.
+  void Shade(const View& view, float toImageX, float toImageY);
+  void Composite(const View& view, const eng::RasterTarget& target);
+
+  int width_ = 0, height_ = 0;
+  float meanRadius_ = 0.05f;
+  int x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;  // buffer box that holds fluid
+  std::vector<float> depth_, thickness_, weight_;
+  std::vector<eng::Vector3> color_, normal_;
+  std::vector<float> depthTemp_, thicknessTemp_, weightTemp_;
+  std::vector<eng::Vector3> colorTemp_;
+  // A buffer pixel lit: its own light (surface rgb), the share of the scene behind that
+  // comes through (through rgb), where that is seen (the fourth values: x and y shift in
+  // image pixels), how opaque its rim is, and its depth-buffer depth (infinite: no fluid).
+  struct alignas(16) ShadedPixel {
+    float surface[4];
+    float through[4];
+    float alpha;
+    float depth;
+  };
+  std::vector<ShadedPixel> shade_;
+  std::vector<uint8_t> kernel_;  // blur radius per buffer pixel
+  struct Column {
+    int first, second;
+    float weight;  // of the second
+  };
+  std::vector<Column> columns_;
+  std::vector<uint32_t> background_;
+  std::vector<std::vector<int>> bands_;
+  struct Footprint {
+    float x, y, r;  // buffer pixels
+    int y0, y1;
+  };
+  std::vector<Footprint> footprints_;
+};
+
+}  // namespace pkg::softbody
+
+template <>
+struct eng::StructTraits<pkg::softbody::FluidSurface::Settings> {
+  static constexpr const char* kTypeName = "FluidSurfaceSettings";
+  static void Describe(TypeBuilder<pkg::softbody::FluidSurface::Settings>& b) {
+    using S = pkg::softbody::FluidSurface::Settings;
+    b.Field("resolution", &S::resolution)
+        .Field("smoothing", &S::smoothing)
+        .Field("absorption", &S::absorption)
+        .Field("refraction", &S::refraction)
+        .Field("specular", &S::specular)
+        .Field("shininess", &S::shininess)
+        .Field("edge", &S::edge);
+  }
+};
