@@ -4,3 +4,4 @@
 #include "tools/ContentBuilder.cpp"         // NOLINT(bugprone-suspicious-include)
 #include "tools/CodeModulePacker.cpp"       // NOLINT(bugprone-suspicious-include)
 #include "tools/ContentBuilderModules.cpp"  // NOLINT(bugprone-suspicious-include)
+#include "tools/ProceduralMesh.cpp"        // NOLINT(bugprone-suspicious-include)
