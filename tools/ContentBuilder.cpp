@@ -20,6 +20,7 @@
 #include "engine/scene/Component.h"
 #include "tools/ConfigDatabaseBuilder.h"
 #include "tools/ProceduralMesh.h"
+#include "tools/RoundCheck.h"
 #include "content/update/Md5.h"
 
 namespace Kel {
@@ -171,10 +172,15 @@ std::string CheckContent(eng::AssetKind kind, const std::vector<uint8_t>& data) 
       if (doc.is_discarded() || !doc.is_object()) return "is not a JSON object";
       if (kind == eng::AssetKind::Scene && !(doc.contains("roots") && doc["roots"].is_array()))
         return "is a scene without a \"roots\" array";
-      if (kind == eng::AssetKind::Template) return CheckObjectTree(doc, "");
+      if (kind == eng::AssetKind::Template) {
+        if (std::string why = CheckObjectTree(doc, ""); !why.empty()) return why;
+        return RoundCheck::Check(doc);
+      }
       if (kind == eng::AssetKind::Scene) {
-        for (const json& root : doc["roots"])
+        for (const json& root : doc["roots"]) {
           if (std::string why = CheckObjectTree(root, ""); !why.empty()) return why;
+          if (std::string why = RoundCheck::Check(root); !why.empty()) return why;
+        }
         return {};
       }
       if (kind == eng::AssetKind::Material) return CheckMaterial(doc);

@@ -1,6 +1,7 @@
 #include "steps/squishy/StepPaperOut.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/input/GameInputManager.h"
 #include "core/log/Log.h"
@@ -23,6 +24,13 @@ ENG_REGISTER(StepPaperOut) {
 
 namespace {
 
+// As a template author wrote it: 80, 0.5, -1.
+std::string Number(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", double(value));
+  return text;
+}
+
 // The mesh of the wrapper's child `index`, or null (logged).
 eng::MeshFilter* HalfOf(eng::GameObject* wrapper, int index) {
   eng::Transform* child = wrapper && index < wrapper->transform()->childCount() ? wrapper->transform()->GetChild(index)
@@ -36,7 +44,7 @@ eng::MeshFilter* HalfOf(eng::GameObject* wrapper, int index) {
 
 std::string StepPaperOut::WhyCannotFinish() const {
   if (!(timerPaper > 0) || !std::isfinite(timerPaper))
-    return "timerPaper is " + std::to_string(timerPaper) + ": tearing needs a time above 0 seconds";
+    return "timerPaper is " + Number(timerPaper) + ": tearing needs a time above 0 seconds";
   return {};
 }
 

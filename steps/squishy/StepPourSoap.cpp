@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/events/CrossCtxEvtManager.h"
 #include "core/input/GameInputManager.h"
@@ -39,6 +40,13 @@ ENG_REGISTER(StepPourSoap) {
 
 namespace {
 
+// As a template author wrote it: 80, 0.5, -1.
+std::string Number(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", double(value));
+  return text;
+}
+
 void Progress(float value) { CrossCtxEvtManager::PubEvt(CrossConst::SHOW_PROGRESS, std::any(value)); }
 
 void SetColor(eng::Material* material, const eng::Color& color) {
@@ -48,11 +56,11 @@ void SetColor(eng::Material* material, const eng::Color& color) {
 }  // namespace
 
 std::string StepPourSoap::WhyCannotFinish() const {
-  if (!(rotateSpeed > 0)) return "rotateSpeed is " + std::to_string(rotateSpeed) + ": the cup never tilts";
+  if (!(rotateSpeed > 0)) return "rotateSpeed is " + Number(rotateSpeed) + ": the cup never tilts";
   if (!(rotateMax > 90))
-    return "rotateMax is " + std::to_string(rotateMax) + ": the cup never passes 90 degrees, so it never pours";
+    return "rotateMax is " + Number(rotateMax) + ": the cup never passes 90 degrees, so it never pours";
   if (!(timeAll > 0) || !std::isfinite(timeAll))
-    return "timeAll is " + std::to_string(timeAll) + ": a pour needs a time above 0 seconds";
+    return "timeAll is " + Number(timeAll) + ": a pour needs a time above 0 seconds";
   return {};
 }
 

@@ -5,3 +5,4 @@
 #include "tools/CodeModulePacker.cpp"       // NOLINT(bugprone-suspicious-include)
 #include "tools/ContentBuilderModules.cpp"  // NOLINT(bugprone-suspicious-include)
 #include "tools/ProceduralMesh.cpp"        // NOLINT(bugprone-suspicious-include)
+#include "tools/RoundCheck.cpp"            // NOLINT(bugprone-suspicious-include)

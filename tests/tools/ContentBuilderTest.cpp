@@ -466,6 +466,22 @@ TEST_F(ContentBuilderTest, ContentErrorsFailTheBuildAndKeepTheOldPackage) {
       {"scene component without a type",
        {{"bundles/a/x.scene", R"({"roots": [{"name": "r", "components": [{"speed": 1}]}]})"}},
        "component without a \"$type\" at r"},
+      {"pour that never passes 90 degrees",
+       {{"bundles/DiyMethod/Squishy.tpl", R"({"name": "Squishy", "components": [{"$type": "StepFlowchart",
+            "Contents": [{"Name": "撕开外围", "Operations": [{"$type": "StepPaperOut", "timerPaper": 2}]},
+                         {"Name": "倒水", "Operations": [{"$type": "SetActive"},
+                           {"$type": "StepPourSoap", "rotateSpeed": 90, "timeAll": 3,
+                            "goRotate": {"$ref": "Cup"}}]}]}], "children": [{"name": "Cup"}]})"}},
+       "Squishy.tpl has a round that cannot finish at Squishy, step 2 \"倒水\", StepPourSoap: rotateMax is 80: the cup "
+       "never passes 90 degrees"},
+      {"tearing without a time, deep in a scene",
+       {{"bundles/a/x.scene", R"({"roots": [{"name": "Room", "children": [{"name": "Method", "components": [
+            {"$type": "StepFlowchart", "Contents": [{"Name": "tear", "Operations": [{"$type": "StepPaperOut"}]}]}]}]}]})"}},
+       "has a round that cannot finish at Room/Method, step 1 \"tear\", StepPaperOut: timerPaper is 0"},
+      {"step setting of the wrong kind",
+       {{"bundles/a/x.tpl", R"({"name": "x", "components": [{"$type": "StepFlowchart",
+            "Contents": [{"Operations": [{"$type": "StepPourSoap", "rotateMax": "high"}]}]}]})"}},
+       "has an operation that cannot be read at x, step 1 \"\", StepPourSoap"},
       {"template component that is no component",
        {{"bundles/a/x.tpl", R"({"name": "x", "components": [{"$type": "GameObject"}]})"}}, "which is no component"},
   };
