@@ -16,7 +16,7 @@
      "components": [
        {"$type": "MeshFilter", "sharedMesh": {"$asset": "prop/mesh_mould_001"}},
        {"$type": "MeshRenderer", "sharedMaterials": [{"$asset": "prop/mat_mould"}]},
-       {"$type": "MeshCollider", "sharedMesh": {"$asset": "prop/mesh_mould_001"}}
+       {"$type": "MeshCollider", "sharedMesh": {"$asset": "prop/mesh_mould_001_hull"}}
      ]}
   ]
 }
