@@ -1,73 +1,132 @@
-// The squishy models, their wrappers and the cup as the package carries them: each renders
-// lit, in its own colours, inside the view, and the pieces the steps reach for are there.
+// The squishy models and their wrappers as the package carries them: every model of the
+// item table has its two templates and its icon; a model is the pieces the steps reach for
+// (its renderer with a material per part, its preset part colours, the clear mould the soap
+// fills) and renders lit, in its own colours, inside the view; a wrapper is two halves with
+// meshes for the tearing to roll away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "content/data/DataSqlite.h"
+#include "core/config/ConfigPool.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
+#include "paint/toys/ToyColorInfo.h"
+#include "steps/squishy/StepChooseModel.h"
 #include "tests/steps/PackageFixture.h"
-#include "toolkit/paper/PaperScrollControl.h"
+#include "world/config/ItemConfig.h"
+#include "world/state/EItemType.h"
 
 namespace steps_test {
 namespace {
+
+constexpr int kMouldLayer = 20;  // seen by the fluid camera only
+constexpr int kToyLayer = 21;    // hidden from the fluid camera
 
 class PropModelsTest : public PackageTest {
  protected:
   void SetUp() override {
     OpenPackage();
-    eng::GameObject* cam = eng::GameObject::Create("Camera");
-    cam->transform()->SetPosition(eng::Vector3(0, 1.8f, -5.2f));
-    cam->transform()->SetRotation(eng::Quaternion::Euler(12, 0, 0));
-    camera = cam->AddComponent<eng::Camera>();
-    camera->SetFieldOfView(40);
-    camera->SetBackgroundColor(eng::Color(0.99f, 0.9f, 0.85f, 1));
-    camera->SetClearFlags(eng::CameraClearFlags::SolidColor);
-    eng::GameObject* sun = eng::GameObject::Create("Sun");
-    sun->transform()->SetRotation(eng::Quaternion::Euler(35, 25, 0));
-    sun->AddComponent<eng::Light>()->SetIntensity(1.0f);
+    const std::string db = Kel::PathHelper::FullPathForFileName("Settings/config.db").FullPath();
+    ASSERT_FALSE(db.empty());
+    Kel::DataSqlite::Init(db);
+    for (const auto& row : Kel::ConfigPool::Get<Kel::ItemConfig>()->datas)
+      if (row->type == static_cast<int>(Kel::EItemType::kModel)) models.push_back(row);
   }
 
-  eng::Camera* camera = nullptr;
+  std::vector<std::shared_ptr<Kel::ItemDefine>> models;
 };
 
-TEST_F(PropModelsTest, ModelsRenderLitInsideTheView) {
-  for (const char* name : {"toy_001", "toy_002", "toy_003"}) {
-    eng::GameObject* toy = Spawn("prop", name);
-    ASSERT_TRUE(toy) << name;
-    Frames(0.05);
-    const eng::PixelBuffer& screen = Screen(std::string("prop_") + name);
-    (void)screen;
-    eng::Object::DestroyImmediate(toy);
+TEST_F(PropModelsTest, EveryModelOfTheTableHasItsTemplatesAndItsIcon) {
+  ASSERT_EQ(models.size(), 3u);
+  int locked = 0;
+  for (const auto& row : models) {
+    const int number = std::stoi(row->value);
+    eng::GameObject* wrapper = Spawn("prop", Kel::StepChooseModel::WrapperName(number));
+    eng::GameObject* toy = Spawn("prop", Kel::StepChooseModel::ModelName(number));
+    ASSERT_TRUE(wrapper && toy) << row->id;
+    EXPECT_NE(Kel::AssetBundleManager::LoadSprite(toy->transform(), "Customer", row->materials), nullptr) << row->id;
+    locked += row->unlockType == 3;
+
+    ASSERT_GE(wrapper->transform()->childCount(), 2) << row->id;
+    for (int half = 0; half < 2; ++half) {
+      auto* filter = wrapper->transform()->GetChild(half)->GetComponent<eng::MeshFilter>();
+      ASSERT_TRUE(filter && filter->sharedMesh()) << row->id << " half " << half;
+      EXPECT_GT(filter->sharedMesh()->vertexCount(), 100) << "enough vertices to roll smoothly";
+    }
+
+    auto* renderer = toy->GetComponent<eng::MeshRenderer>();
+    auto* filter = toy->GetComponent<eng::MeshFilter>();
+    ASSERT_TRUE(renderer && filter && filter->sharedMesh()) << row->id;
+    EXPECT_EQ(toy->layer(), kToyLayer);
+    EXPECT_EQ(int(renderer->sharedMaterials().size()), filter->sharedMesh()->subMeshCount()) << "a material per part";
+    auto* presets = toy->GetComponent<Kel::ToyColorInfo>();
+    ASSERT_TRUE(presets) << row->id;
+    for (const auto& preset : presets->MatColors)
+      EXPECT_LT(preset.matIndex, int(renderer->sharedMaterials().size())) << row->id;
+    EXPECT_EQ(presets->FindMatColorByIndex(0), nullptr) << "the body takes the soap's colour";
+
+    eng::Transform* mould = toy->transform()->Find("Mould");
+    ASSERT_TRUE(mould) << row->id;
+    EXPECT_EQ(mould->gameObject()->layer(), kMouldLayer);
+    auto* hull = mould->GetComponent<eng::MeshCollider>();
+    ASSERT_TRUE(hull && hull->sharedMesh()) << row->id;
+    // The mould holds the whole body, and its hull stays coarse for the fluid's sake.
+    const eng::Bounds body = filter->sharedMesh()->bounds(), shell = hull->sharedMesh()->bounds();
+    EXPECT_LE(shell.min().y, body.min().y);
+    EXPECT_GE(shell.max().x, body.max().x * 0.9f) << row->id;
+    EXPECT_LT(hull->sharedMesh()->triangles().size() / 3, 1500u) << row->id;
   }
+  EXPECT_EQ(locked, 1) << "one model is earned, the others are there from the start";
 }
 
-TEST_F(PropModelsTest, WrapperTears) {
-  eng::GameObject* toy = Spawn("prop", "toy_001");
-  eng::GameObject* die = Spawn("prop", "die_001");
-  ASSERT_TRUE(toy && die);
-  Kel::PaperScrollControl* papers[2];
-  for (int i = 0; i < 2; ++i) {
-    eng::GameObject* go = eng::GameObject::Create(i == 0 ? "PaperLeft" : "PaperRight");
-    go->transform()->SetPosition(eng::Vector3(0, 0.29f, -0.9f));
-    go->transform()->SetRotation(i == 0 ? eng::Quaternion::Euler(90, 180, 0) : eng::Quaternion::Euler(-90, 0, 0));
-    papers[i] = go->AddComponent<Kel::PaperScrollControl>();
-    papers[i]->scrollMode = Kel::EScrollMode::Scroll;
-    papers[i]->radiusCurve = {{0, 0.045f}, {1, 0.045f}};
-    papers[i]->scrollShrink = 0.86f;
-    papers[i]->lineFrom = 0;
-    papers[i]->lineTo = 1.0f;
-    papers[i]->dirCurve = {{0, 8}, {1, 8}};
-    papers[i]->AddMesh(die->transform()->GetChild(i)->GetComponent<eng::MeshFilter>());
-  }
-  for (float p : {0.0f, 0.35f, 0.7f, 1.0f}) {
-    for (auto* paper : papers) paper->Scroll(p, false, 0);
+TEST_F(PropModelsTest, ModelsRenderLitInTheirOwnColoursInsideTheView) {
+  eng::GameObject* cam = eng::GameObject::Create("Camera");
+  cam->transform()->SetPosition(eng::Vector3(0, 1.8f, -5.2f));
+  cam->transform()->SetRotation(eng::Quaternion::Euler(12, 0, 0));
+  auto* camera = cam->AddComponent<eng::Camera>();
+  camera->SetFieldOfView(40);
+  const eng::Color background(0.2f, 0.3f, 0.9f, 1);
+  camera->SetBackgroundColor(background);
+  camera->SetClearFlags(eng::CameraClearFlags::SolidColor);
+  camera->SetCullingMask(~(1 << kMouldLayer));  // as the making room's camera sees
+  eng::GameObject* sun = eng::GameObject::Create("Sun");
+  sun->transform()->SetRotation(eng::Quaternion::Euler(35, -25, 0));
+  sun->AddComponent<eng::Light>();
+  for (const auto& row : models) {
+    const std::string name = Kel::StepChooseModel::ModelName(std::stoi(row->value));
+    eng::GameObject* toy = Spawn("prop", name);
+    ASSERT_TRUE(toy);
     Frames(0.05);
-    Screen("wrapper_" + std::to_string(int(p * 100)));
+    const eng::PixelBuffer& screen = Screen("prop_" + name);
+    int covered = 0, magenta = 0, edge = 0;
+    float darkest = 3, brightest = 0;
+    for (int y = 0; y < screen.height(); y += 2)
+      for (int x = 0; x < screen.width(); x += 2) {
+        const eng::Color c = screen.GetPixel(x, y);
+        if (std::abs(c.r - background.r) + std::abs(c.g - background.g) + std::abs(c.b - background.b) < 0.02f) continue;
+        ++covered;
+        magenta += c.r > 0.9f && c.g < 0.1f && c.b > 0.9f;
+        edge += x < 2 || y < 2 || x >= screen.width() - 2 || y >= screen.height() - 2;
+        const float level = c.r + c.g + c.b;
+        darkest = std::min(darkest, level);
+        brightest = std::max(brightest, level);
+      }
+    const int all = (screen.width() / 2) * (screen.height() / 2);
+    EXPECT_GT(covered, all / 10) << name << " fills a good part of the view";
+    EXPECT_EQ(magenta, 0) << name << ": no part without its shader";
+    EXPECT_EQ(edge, 0) << name << " fits inside the view";
+    EXPECT_GT(brightest, 2.7f) << name << ": the lit side is bright";
+    EXPECT_LT(darkest, 1.0f) << name << ": shaded sides and dark eyes";
+    eng::Object::DestroyImmediate(toy);
   }
 }
 
