@@ -1,14 +1,21 @@
 #include "screens/level/BaseLevelMediator.h"
 
 #include "screens/level/LevelView.h"
+#include "screens/setting/BaseSettingMediator.h"
 #include "ui/page/UI.h"
 
 namespace Kel {
 
 namespace {
 
+// The settings page is the game's own; one given in its place is a stand-in.
+BaseLevelMediator::LinkedPages WithSettingPage(BaseLevelMediator::LinkedPages pages) {
+  if (!pages.setting) pages.setting = BaseSettingMediator::s_view();
+  return pages;
+}
+
 BaseLevelMediator::LinkedPages& Pages() {
-  static BaseLevelMediator::LinkedPages pages;
+  static BaseLevelMediator::LinkedPages pages = WithSettingPage({});
   return pages;
 }
 
@@ -20,7 +27,7 @@ const std::shared_ptr<UIInfo>& BaseLevelMediator::s_view() {
   return info;
 }
 
-void BaseLevelMediator::SetLinkedPages(LinkedPages pages) { Pages() = std::move(pages); }
+void BaseLevelMediator::SetLinkedPages(LinkedPages pages) { Pages() = WithSettingPage(std::move(pages)); }
 
 const BaseLevelMediator::LinkedPages& BaseLevelMediator::linkedPages() { return Pages(); }
 

@@ -15,7 +15,9 @@ class BaseLevelMediator : public GameMediator {
   static const std::shared_ptr<UIInfo>& s_view();
 
   // The pages the level screen opens that other screens own (settings, result, maker
-  // choice). Those screens install them; a page that is not installed is not opened.
+  // choice). The settings page is there from the start, and a page given for it takes
+  // its place; the others are installed by their screens, and one not installed is not
+  // opened.
   struct LinkedPages {
     std::shared_ptr<UIInfo> setting;
     std::shared_ptr<UIInfo> result;
