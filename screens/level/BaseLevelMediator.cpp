@@ -9,13 +9,13 @@ namespace Kel {
 namespace {
 
 // The settings page is the game's own; one given in its place is a stand-in.
-BaseLevelMediator::LinkedPages WithSettingPage(BaseLevelMediator::LinkedPages pages) {
+BaseLevelMediator::LinkedPages WithGamePages(BaseLevelMediator::LinkedPages pages) {
   if (!pages.setting) pages.setting = BaseSettingMediator::s_view();
   return pages;
 }
 
 BaseLevelMediator::LinkedPages& Pages() {
-  static BaseLevelMediator::LinkedPages pages = WithSettingPage({});
+  static BaseLevelMediator::LinkedPages pages = WithGamePages({});
   return pages;
 }
 
@@ -27,7 +27,7 @@ const std::shared_ptr<UIInfo>& BaseLevelMediator::s_view() {
   return info;
 }
 
-void BaseLevelMediator::SetLinkedPages(LinkedPages pages) { Pages() = WithSettingPage(std::move(pages)); }
+void BaseLevelMediator::SetLinkedPages(LinkedPages pages) { Pages() = WithGamePages(std::move(pages)); }
 
 const BaseLevelMediator::LinkedPages& BaseLevelMediator::linkedPages() { return Pages(); }
 
