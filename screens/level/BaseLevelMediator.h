@@ -15,9 +15,8 @@ class BaseLevelMediator : public GameMediator {
   static const std::shared_ptr<UIInfo>& s_view();
 
   // The pages the level screen opens that other screens own (settings, result, maker
-  // choice). The settings page is there from the start, and a page given for it takes
-  // its place; the others are installed by their screens, and one not installed is not
-  // opened.
+  // choice). They are there from the start, and a page given for one of them takes its
+  // place.
   struct LinkedPages {
     std::shared_ptr<UIInfo> setting;
     std::shared_ptr<UIInfo> result;

@@ -414,3 +414,69 @@ TEST_F(LevelScreenTest, AnOpenListIsDrawnOverTheRoomWithItsChoiceMarked) {
 
 }  // namespace
 }  // namespace Kel
+
+// The game's own pages over the game scene: the maker choice the start button leads to, the
+// result page that ends a round, and the ingredient window of the idle world.
+#include "screens/result/BaseResultMediator.h"
+#include "screens/result/ResultView.h"
+#include "screens/tips/IngredientMediator.h"
+#include "screens/tips/IngredientView.h"
+#include "screens/tips/MakerTipsMediator.h"
+#include "screens/tips/MakerTipsView.h"
+
+namespace Kel {
+namespace {
+
+TEST_F(LevelScreenTest, TheMakerChoiceOpensOverTheReadyRoomAndLoadsTheChosenMethod) {
+  Ready();  // player level 3: the squishy toy (1), candy floss (2) and tape (3) are open
+  Tap(view->m_btn_start_diy.get());
+  for (int i = 0; i < 8; ++i) Frame(0.25);
+  ASSERT_TRUE(Open(MakerTipsMediator::s_view())) << "the game's maker choice, once the camera has arrived";
+  auto tips = std::dynamic_pointer_cast<MakerTipsView>(MakerTipsMediator::s_view()->view);
+  ASSERT_TRUE(tips);
+  EXPECT_FALSE(tips->m_btn_nanoTape->transform()->Find("img_lockbg")->gameObject()->activeSelf());
+  EXPECT_TRUE(tips->m_btn_grooveBox->transform()->Find("img_lockbg")->gameObject()->activeSelf());
+  Tap(tips->m_btn_squishy.get());
+  EXPECT_FALSE(Open(MakerTipsMediator::s_view()));
+  EXPECT_EQ(published, std::vector<std::string>{"LoadDiyMethod: Squishy"});
+  EXPECT_EQ(level->CurSceneState(), EGameSceneState::KDiy) << "the controller loaded the method";
+}
+
+TEST_F(LevelScreenTest, TheResultPageEndsTheRoundAndTheGameMovesToTheIdleWorld) {
+  Ready();
+  CrossCtxEvtManager::PubEvt("LoadDiyMethod", std::any(std::string("Squishy")));
+  Frame();
+  ASSERT_EQ(level->CurSceneState(), EGameSceneState::KDiy);
+  CrossCtxEvtManager::PubEvt("gameOver", std::any(std::string("1")));
+  Frame();
+  ASSERT_TRUE(Open(BaseResultMediator::s_view()));
+  EXPECT_TRUE(AskedForSound("victory"));
+  Screen("result-over-room");
+  auto result = std::dynamic_pointer_cast<ResultView>(BaseResultMediator::s_view()->view);
+  Tap(result->m_btn_next.get());
+  EXPECT_FALSE(Open(BaseResultMediator::s_view()));
+  EXPECT_EQ(level->CurSceneState(), EGameSceneState::KIdo) << "\"TryNext\" took the game to the idle world";
+  EXPECT_TRUE(Open(idleScreen));
+  EXPECT_EQ(level->DiyMethodObject(), nullptr) << "the method is ended";
+}
+
+TEST_F(LevelScreenTest, TheIngredientWindowTakesThePlayerFromTheIdleWorldToTheMakingRoom) {
+  Ready();
+  level->ExitDiyMethod();
+  Frame();
+  ASSERT_EQ(level->CurSceneState(), EGameSceneState::KIdo);
+  BoxAwardViewData award;
+  award.rewardItem = {EMaterialsType::KItemType, 1, 6002};
+  UIManager::Instance().ShowUI(IngredientMediator::s_view(), {}, award, true);
+  Frame();
+  ASSERT_TRUE(Open(IngredientMediator::s_view()));
+  auto window = std::dynamic_pointer_cast<IngredientView>(IngredientMediator::s_view()->view);
+  Tap(window->m_btn_mixmore.get());
+  EXPECT_FALSE(Open(IngredientMediator::s_view()));
+  EXPECT_EQ(level->CurSceneState(), EGameSceneState::KReadyDiy);
+  EXPECT_TRUE(Open(BaseLevelMediator::s_view())) << "the level screen over the making room";
+  EXPECT_FALSE(Open(idleScreen));
+}
+
+}  // namespace
+}  // namespace Kel
