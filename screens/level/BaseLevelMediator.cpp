@@ -2,6 +2,7 @@
 
 #include "screens/level/LevelView.h"
 #include "screens/result/BaseResultMediator.h"
+#include "screens/setting/BaseSettingMediator.h"
 #include "screens/tips/MakerTipsMediator.h"
 #include "ui/page/UI.h"
 
@@ -9,8 +10,10 @@ namespace Kel {
 
 namespace {
 
-// The result and maker choice pages are the game's own; one given in their place is a stand-in.
+// The settings, result and maker choice pages are the game's own; one given in their place
+// is a stand-in.
 BaseLevelMediator::LinkedPages WithGamePages(BaseLevelMediator::LinkedPages pages) {
+  if (!pages.setting) pages.setting = BaseSettingMediator::s_view();
   if (!pages.result) pages.result = BaseResultMediator::s_view();
   if (!pages.makerTips) pages.makerTips = MakerTipsMediator::s_view();
   return pages;

@@ -14,9 +14,9 @@ class BaseLevelMediator : public GameMediator {
   static constexpr const char* NameMediator = "LevelMediator";
   static const std::shared_ptr<UIInfo>& s_view();
 
-  // The pages the level screen opens that other screens own. The settings screen installs
-  // its page (not opened until then); the result and maker choice pages are there from the
-  // start, and a page given for one of them takes its place.
+  // The pages the level screen opens that other screens own (settings, result, maker
+  // choice). They are there from the start, and a page given for one of them takes its
+  // place.
   struct LinkedPages {
     std::shared_ptr<UIInfo> setting;
     std::shared_ptr<UIInfo> result;

@@ -14,6 +14,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "pkg/vcam/CameraBrain.h"
+#include "screens/setting/BaseSettingMediator.h"
+#include "screens/setting/SettingView.h"
 #include "screens/views/ColorItem.h"
 #include "tests/world/level/GameSceneFixture.h"
 #include "ui/tutorial/GameTutorialMgr.h"
@@ -75,7 +77,7 @@ TEST_F(LevelScreenTest, EachItemKindOpensItsPanelAndSelectsWhatItShouldAtOnce) {
     std::vector<std::string> selected;  // published as the list opens
   };
   const Case cases[] = {
-      {"6", view->m_pl_select_icon_item.get(), 3, {"itemSelected: row 6001 1"}},
+      {"6", view->m_pl_select_icon_item.get(), 4, {"itemSelected: row 6001 1"}},  // three shipped, one added
       {"2", view->m_pl_select_icon_item.get(), 1, {}},
       {"1", view->m_pl_color_item.get(), 3, {"itemSelected: row 1001 FF5A5AFF"}},
       {"9", view->m_pl_color_item.get(), 8, {"itemSelected: FF6F91FF"}},
@@ -313,6 +315,30 @@ TEST_F(LevelScreenTest, StartingToMakeMovesTheCameraThenOpensTheMakerChoice) {
   for (int i = 0; i < 6; ++i) Frame(0.25);
   EXPECT_TRUE(Open(makerTips)) << "once the camera has arrived";
   EXPECT_TRUE(published.empty());
+}
+
+TEST_F(LevelScreenTest, TheGearOpensTheSettingsWindowOverTheReadyRoom) {
+  Ready();
+  Tap(view->m_btn_set.get());
+  EXPECT_TRUE(AskedForSound("Buttonset"));
+  const std::shared_ptr<UIInfo>& settings = BaseSettingMediator::s_view();
+  for (int i = 0; i < 3; ++i) Frame(0.2);  // its opening animation
+  ASSERT_TRUE(Open(settings));
+  EXPECT_TRUE(Open(BaseLevelMediator::s_view())) << "the level screen stays beneath";
+  console.Clear();
+  Tap(view->m_btn_set.get());
+  EXPECT_FALSE(AskedForSound("Buttonset")) << "the window's mask takes the taps around it";
+
+  auto window = std::dynamic_pointer_cast<SettingView>(settings->view);
+  ASSERT_TRUE(window);
+  Tap(window->m_btn_bgm.get());
+  EXPECT_EQ(GameData::Instance().GetLocalPreference()->bgSound, 0.0);
+  Tap(window->m_btn_close.get());
+  EXPECT_FALSE(Open(settings));
+  EXPECT_TRUE(Open(BaseLevelMediator::s_view()));
+  Tap(view->m_btn_set.get());
+  Frame(0.5);
+  EXPECT_TRUE(Open(settings)) << "and again after a close";
 }
 
 class LevelScreenBelowTheMakerChoiceTest : public LevelScreenTest {
