@@ -286,7 +286,7 @@ def twin_mesh(source):
 
 # The view of a part the player paints, in the twin's space (the toy stands at its origin
 # and faces -z, the camera's side), above the colour list.
-PART_VIEW = {"position": (0.0, 2.55, -5.4), "rotation": (20, 0, 0)}
+PART_VIEW = {"position": (0.25, 3.0, -6.2), "rotation": (18, 0, 0), "fieldOfView": 45}  # the method's own view
 
 
 def soap_colour(bundles):
@@ -346,7 +346,8 @@ def write_twins(bundles):
         order = [k for k in range(parts) if k not in painted] + painted
         cameras = [node(f"cam_{k}", PART_VIEW["position"], PART_VIEW["rotation"], components=[
             {"$type": "VirtualCamera", "priority": 10,
-             "lens": {"fieldOfView": 42, "nearClipPlane": 0.3, "farClipPlane": 120}}]) for k in range(len(order))]
+             "lens": {"fieldOfView": PART_VIEW["fieldOfView"], "nearClipPlane": 0.3, "farClipPlane": 120}}])
+                   for k in range(len(order))]
         write_json(f"{prop}/toy_colour_{number:03d}.tpl", node(
             f"toy_colour_{number:03d}", components=[{"$type": "ColorSortCtrl", "MatSortList": order}],
             children=cameras + [solver]))
@@ -394,9 +395,9 @@ def method_children():
         node("DrawColor", active=False, components=[
             {"$type": "ColorDiffusion", "_paintMaterial": {"$asset": "prop/mat_color_diffusion"}},
             {"$type": "DrawColorCtrl", "colorDiff": ref("DrawColor", "ColorDiffusion")}]),
-        node("vcam_draw", (0.0, 2.3, -4.9), (19, 0, 0), components=[
+        node("vcam_draw", PART_VIEW["position"], PART_VIEW["rotation"], components=[
             {"$type": "VirtualCamera", "priority": 10,
-             "lens": {"fieldOfView": 42, "nearClipPlane": 0.3, "farClipPlane": 120}}]),
+             "lens": {"fieldOfView": PART_VIEW["fieldOfView"], "nearClipPlane": 0.3, "farClipPlane": 120}}]),
         stage,
     ]
 

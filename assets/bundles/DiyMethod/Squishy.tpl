@@ -380,13 +380,13 @@
   },
   {
    "name": "vcam_draw",
-   "position": [0.0, 2.3, -4.9],
-   "rotation": [19, 0, 0],
+   "position": [0.25, 3.0, -6.2],
+   "rotation": [18, 0, 0],
    "components": [
     {
      "$type": "VirtualCamera",
      "priority": 10,
-     "lens": {"fieldOfView": 42, "nearClipPlane": 0.3, "farClipPlane": 120}
+     "lens": {"fieldOfView": 45, "nearClipPlane": 0.3, "farClipPlane": 120}
     }
    ]
   },

@@ -4,73 +4,73 @@
  "children": [
   {
    "name": "cam_0",
-   "position": [0.0, 2.55, -5.4],
-   "rotation": [20, 0, 0],
+   "position": [0.25, 3.0, -6.2],
+   "rotation": [18, 0, 0],
    "components": [
     {
      "$type": "VirtualCamera",
      "priority": 10,
-     "lens": {"fieldOfView": 42, "nearClipPlane": 0.3, "farClipPlane": 120}
+     "lens": {"fieldOfView": 45, "nearClipPlane": 0.3, "farClipPlane": 120}
     }
    ]
   },
   {
    "name": "cam_1",
-   "position": [0.0, 2.55, -5.4],
-   "rotation": [20, 0, 0],
+   "position": [0.25, 3.0, -6.2],
+   "rotation": [18, 0, 0],
    "components": [
     {
      "$type": "VirtualCamera",
      "priority": 10,
-     "lens": {"fieldOfView": 42, "nearClipPlane": 0.3, "farClipPlane": 120}
+     "lens": {"fieldOfView": 45, "nearClipPlane": 0.3, "farClipPlane": 120}
     }
    ]
   },
   {
    "name": "cam_2",
-   "position": [0.0, 2.55, -5.4],
-   "rotation": [20, 0, 0],
+   "position": [0.25, 3.0, -6.2],
+   "rotation": [18, 0, 0],
    "components": [
     {
      "$type": "VirtualCamera",
      "priority": 10,
-     "lens": {"fieldOfView": 42, "nearClipPlane": 0.3, "farClipPlane": 120}
+     "lens": {"fieldOfView": 45, "nearClipPlane": 0.3, "farClipPlane": 120}
     }
    ]
   },
   {
    "name": "cam_3",
-   "position": [0.0, 2.55, -5.4],
-   "rotation": [20, 0, 0],
+   "position": [0.25, 3.0, -6.2],
+   "rotation": [18, 0, 0],
    "components": [
     {
      "$type": "VirtualCamera",
      "priority": 10,
-     "lens": {"fieldOfView": 42, "nearClipPlane": 0.3, "farClipPlane": 120}
+     "lens": {"fieldOfView": 45, "nearClipPlane": 0.3, "farClipPlane": 120}
     }
    ]
   },
   {
    "name": "cam_4",
-   "position": [0.0, 2.55, -5.4],
-   "rotation": [20, 0, 0],
+   "position": [0.25, 3.0, -6.2],
+   "rotation": [18, 0, 0],
    "components": [
     {
      "$type": "VirtualCamera",
      "priority": 10,
-     "lens": {"fieldOfView": 42, "nearClipPlane": 0.3, "farClipPlane": 120}
+     "lens": {"fieldOfView": 45, "nearClipPlane": 0.3, "farClipPlane": 120}
     }
    ]
   },
   {
    "name": "cam_5",
-   "position": [0.0, 2.55, -5.4],
-   "rotation": [20, 0, 0],
+   "position": [0.25, 3.0, -6.2],
+   "rotation": [18, 0, 0],
    "components": [
     {
      "$type": "VirtualCamera",
      "priority": 10,
-     "lens": {"fieldOfView": 42, "nearClipPlane": 0.3, "farClipPlane": 120}
+     "lens": {"fieldOfView": 45, "nearClipPlane": 0.3, "farClipPlane": 120}
     }
    ]
   },
