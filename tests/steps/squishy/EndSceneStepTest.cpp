@@ -131,6 +131,14 @@ class EndSceneStepTest : public MakingStepTest {
   // Until the toy is held in the hand (two settling waits).
   void Held() { FramesFor(0.45); }
   eng::Vector3 BodyAt() const { return body->transform()->position(); }
+  // The end scene loaded under the stage, or null.
+  eng::GameObject* EndScene() const {
+    for (int i = 0; i < root->transform()->childCount(); ++i) {
+      eng::GameObject* child = root->transform()->GetChild(i)->gameObject();
+      if (child->name().rfind("scene_", 0) == 0) return child;
+    }
+    return nullptr;
+  }
   int DamageSounds() const {
     return int(std::count_if(console.lines().begin(), console.lines().end(),
                              [](const eng::ConsoleCapture::Line& l) { return l.text.find("damage") != std::string::npos; }));
@@ -163,7 +171,7 @@ TEST_F(EndSceneStepTest, ATapThrowsTheToyTheCameraFollowsAndTheLandingEndsTheSte
   EXPECT_EQ(throwPos->transform()->localPosition(), eng::Vector3(0, 3, 4)) << "the chosen throw's target";
   EXPECT_EQ(animator->speed(), 0) << "the hand waits, frozen";
   EXPECT_FALSE(body->enabled());
-  EXPECT_TRUE(console.Contains("could not load res scene_001 from Scenes"));
+  EXPECT_NE(EndScene(), nullptr) << "the end scene of model 1 dresses the stage";
 
   Held();
   EXPECT_TRUE(body->enabled());
@@ -256,18 +264,19 @@ TEST_F(EndSceneStepTest, TheEndSceneIsChosenByToyModel) {
     int toyType;
     const char* scene;
   };
-  for (const Case& c : {Case{0, "scene_000"}, Case{2, "scene_002"}, Case{5, "scene_002"}}) {
-    console.Clear();
+  for (const Case& c : {Case{0, "scene_000(Clone)"}, Case{2, "scene_002(Clone)"}, Case{5, "scene_002(Clone)"}}) {
     Start(c.toyType);
-    EXPECT_TRUE(console.Contains(std::string("could not load res ") + c.scene + " from Scenes")) << c.toyType;
-    EXPECT_TRUE(console.Contains("======== TexAsset is null"));
+    ASSERT_NE(EndScene(), nullptr) << c.toyType;
+    EXPECT_EQ(EndScene()->name(), c.scene) << c.toyType;
     chart->End(false);
+    EndScene()->transform()->SetParent(nullptr);
   }
 }
 
 TEST_F(EndSceneStepTest, AToyThatNeverLandsKeepsTheStepAndTheCameraStopsFollowing) {
   ground->SetActive(false);
   Start();
+  EndScene()->SetActive(false);  // and the end scene's own ground
   Held();
   TapWorld(BodyAt());
   FramesFor(0.85 + kReleaseAt + 0.05);
