@@ -271,5 +271,29 @@ TEST_F(ColourToyStepTest, PartsOutsideTheMaskAreLeftAndAnEarlyFinishFillsTheRigh
   EXPECT_TRUE(step->IsCompleted());
 }
 
+TEST_F(ColourToyStepTest, ARunAgainPaintsItsNewTwinFromTheStart) {
+  Preset(1, kGreen);
+  Preset(2, kBlue);
+  StepFlowchart* chart = Start(8);
+  FramesFor(0.6);
+  SelectColour(kRed);
+  TapFinish();
+  FramesFor(0.25);
+  ASSERT_TRUE(step->IsCompleted());
+  eng::GameObject* first = TwinObject();
+  chart->SetGameObjectParameter("GoModel", model);  // as the model choice before it would write it again
+  chart->Back(2);  // part colouring again
+  Frame();
+  ASSERT_NE(TwinObject(), first) << "a twin of its own";
+  EXPECT_EQ(step->fillColorFlag(), 0u) << "nothing of it is filled yet";
+  EXPECT_EQ(step->colourIndex(), 0);
+  FramesFor(0.6);
+  SelectColour(kYellow);
+  TapFinish();
+  EXPECT_EQ(Share(*Part(0)->Current(), kYellow), 1) << "its parts are filled as the first twin's were";
+  EXPECT_EQ(Share(*Part(1)->Current(), kGreen), 1);
+  EXPECT_EQ(Share(*Part(2)->Current(), kBlue), 1);
+}
+
 }  // namespace
 }  // namespace making_test

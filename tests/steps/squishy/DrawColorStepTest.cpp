@@ -125,6 +125,8 @@ TEST_F(DrawColorStepTest, APressStartsASpotThatSpreadsOverThePartItHit) {
 
   TapWorld(toy->transform()->position() + eng::Vector3(3, 0, 0));
   EXPECT_EQ(Spots(), 0u) << "a press beside the toy paints nothing (the old spot is over)";
+  Tap(LevelScreen()->view->m_pl_color_item.get());
+  EXPECT_EQ(Spots(), 0u) << "nor does a press on the colour list";
 }
 
 TEST_F(DrawColorStepTest, TheFinishEndsTheStepAndASecondRunKeepsTheTextures) {
@@ -152,6 +154,13 @@ TEST_F(DrawColorStepTest, TheTexturesAreGivenBackWhenTheToyGoes) {
   EXPECT_TRUE(ctrl->subMeshList().empty());
   TapWorld(level->DiyPrefabPos->position());
   EXPECT_EQ(Spots(), 0u);
+
+  // A toy given afterwards gets textures of its own.
+  MakeToy();
+  ctrl->ToyModel = eng::Ref<eng::GameObject>(toy);
+  Frame();
+  ASSERT_EQ(ctrl->renderList().size(), 2u);
+  EXPECT_EQ(PartMaterial(1)->GetTexture("_MainTex"), ctrl->renderList()[1]);
 }
 
 }  // namespace
