@@ -48,6 +48,7 @@ std::optional<eng::AssetKind> KindOf(const std::string& extension) {
       {".shader", eng::AssetKind::Shader}, {".txt", eng::AssetKind::Text},     {".json", eng::AssetKind::Text},
       {".csv", eng::AssetKind::Text},     {".xml", eng::AssetKind::Text},      {".lua", eng::AssetKind::Text},
       {".bytes", eng::AssetKind::Binary}, {".so", eng::AssetKind::Binary},
+      {".anim", eng::AssetKind::Object},  {".controller", eng::AssetKind::Object},
   };
   auto it = kinds.find(eng::LowerAscii(extension));
   if (it == kinds.end()) return std::nullopt;
@@ -146,6 +147,45 @@ std::string CheckObjectTree(const json& node, const std::string& path, int depth
   return {};
 }
 
+// A value of a registered field, down through its structs and lists: a misspelt key would
+// only be warned about and keep its default in the game, so the build refuses it.
+std::string CheckFieldValue(const json& value, const eng::ValueType& type, const std::string& where, int depth) {
+  if (depth > 64) return "nests values deeper than 64 levels at " + where;
+  if (type.kind == eng::FieldKind::List && value.is_array()) {
+    for (size_t i = 0; i < value.size(); ++i)
+      if (std::string why = CheckFieldValue(value[i], *type.element, where + "[" + std::to_string(i) + "]", depth + 1);
+          !why.empty())
+        return why;
+  } else if (type.kind == eng::FieldKind::Struct && value.is_object()) {
+    const eng::TypeInfo& st = *type.structType();
+    for (const auto& [key, field] : value.items()) {
+      const eng::FieldInfo* info = st.FindField(key);
+      if (!info) return "has a " + st.name() + " with no field " + key + " at " + where;
+      if (std::string why = CheckFieldValue(field, info->type, where + "." + key, depth + 1); !why.empty()) return why;
+    }
+  }
+  return {};
+}
+
+// An engine object made from its fields: a registered data type and only its fields. The
+// values themselves are read by the game's loader, which needs the bundles for references.
+std::string CheckObjectAsset(const json& doc) {
+  auto it = doc.find("$type");
+  if (it == doc.end() || !it->is_string()) return "is an object without a \"$type\"";
+  const eng::TypeInfo* info = eng::TypeRegistry::Instance().Find(it->get<std::string>());
+  if (!info) return "is of the unknown type " + it->get<std::string>();
+  if (!info->IsA(eng::Object::StaticType()) || info->IsA(eng::Component::StaticType()) ||
+      info->IsA(eng::GameObject::StaticType()) || !info->creatable())
+    return "is a " + info->name() + ", which cannot be made from its fields";
+  for (const auto& [key, value] : doc.items()) {
+    if (key.empty() || key[0] == '$') continue;
+    const eng::FieldInfo* field = info->FindField(key);
+    if (!field) return "is a " + info->name() + " with no field " + key;
+    if (std::string why = CheckFieldValue(value, field->type, key, 0); !why.empty()) return why;
+  }
+  return {};
+}
+
 // Sounds and meshes go through the game's own loaders, so the build refuses what the game
 // could not read.
 std::string CheckWithLoader(eng::AssetKind kind, const std::vector<uint8_t>& data) {
@@ -215,7 +255,8 @@ std::string CheckContent(eng::AssetKind kind, const std::vector<uint8_t>& data) 
     case eng::AssetKind::Template:
     case eng::AssetKind::Scene:
     case eng::AssetKind::Material:
-    case eng::AssetKind::Mesh: {
+    case eng::AssetKind::Mesh:
+    case eng::AssetKind::Object: {
       json doc = json::parse(Text(data), nullptr, false);
       if (doc.is_discarded() || !doc.is_object()) return "is not a JSON object";
       if (kind == eng::AssetKind::Scene && !(doc.contains("roots") && doc["roots"].is_array()))
@@ -231,6 +272,7 @@ std::string CheckContent(eng::AssetKind kind, const std::vector<uint8_t>& data) 
       }
       if (kind == eng::AssetKind::Material) return CheckMaterial(doc);
       if (kind == eng::AssetKind::Mesh) return CheckWithLoader(kind, data);
+      if (kind == eng::AssetKind::Object) return CheckObjectAsset(doc);
       return {};
     }
     case eng::AssetKind::Shader:
@@ -480,7 +522,7 @@ void ContentBuilder::FindDependencies() {
   for (const Source& source : sources_) {
     if (source.kind != eng::AssetKind::Template && source.kind != eng::AssetKind::Scene &&
         source.kind != eng::AssetKind::Material && source.kind != eng::AssetKind::Mesh &&
-        source.kind != eng::AssetKind::Shader)
+        source.kind != eng::AssetKind::Shader && source.kind != eng::AssetKind::Object)
       continue;
     std::vector<std::string> refs;
     CollectAssetRefs(json::parse(Text(source.data), nullptr, false), refs);

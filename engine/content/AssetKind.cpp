@@ -5,7 +5,7 @@
 
 namespace eng {
 namespace {
-constexpr std::array<std::pair<AssetKind, std::string_view>, 10> kNames = {{
+constexpr std::array<std::pair<AssetKind, std::string_view>, 11> kNames = {{
     {AssetKind::Text, "text"},
     {AssetKind::Binary, "binary"},
     {AssetKind::Template, "template"},
@@ -16,6 +16,7 @@ constexpr std::array<std::pair<AssetKind, std::string_view>, 10> kNames = {{
     {AssetKind::Mesh, "mesh"},
     {AssetKind::Manifest, "manifest"},
     {AssetKind::Shader, "shader"},
+    {AssetKind::Object, "object"},
 }};
 }  // namespace
 

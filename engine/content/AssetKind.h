@@ -17,6 +17,7 @@ enum class AssetKind : uint8_t {
   Mesh = 8,      // JSON
   Manifest = 9,  // the bundle manifest (AssetBundleManifest) as JSON
   Shader = 10,   // JSON naming a built-in shader
+  Object = 11,   // JSON of a registered engine object by its fields (animation clips, controllers)
 };
 
 std::string_view AssetKindName(AssetKind kind);

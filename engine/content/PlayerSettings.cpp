@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/console/Console.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLoader.h"
@@ -71,6 +72,27 @@ std::optional<PlayerSettings> PlayerSettings::Parse(std::string_view text, std::
       settings.game_[key] = value.get<std::string>();
     }
   }
+  if (doc.contains("layers")) {
+    const json& layers = doc["layers"];
+    if (!layers.is_object()) {
+      error = "has \"layers\" that are not an object of layer numbers and names";
+      return std::nullopt;
+    }
+    std::set<std::string> names;
+    for (const auto& [key, value] : layers.items()) {
+      int layer = -1;
+      if (!key.empty() && key.size() <= 2 && key.find_first_not_of("0123456789") == std::string::npos) layer = std::stoi(key);
+      if (layer < 0 || layer > 31 || !value.is_string() || value.get<std::string>().empty()) {
+        error = "names the layer \"" + key + "\", which is no layer number 0..31 with a name";
+        return std::nullopt;
+      }
+      if (!names.insert(value.get<std::string>()).second) {
+        error = "names two layers " + value.get<std::string>();
+        return std::nullopt;
+      }
+      settings.layers_[layer] = value.get<std::string>();
+    }
+  }
   return settings;
 }
 
@@ -95,6 +117,7 @@ bool PlayerSettings::Apply(Engine& engine) const {
   Platform& platform = engine.platform();
   platform.SetVersion(version_);
   platform.SetProductName(productName_);
+  for (const auto& [layer, name] : layers_) LayerMask::SetLayerName(layer, name);
   bool ok = true;
   for (const std::string& name : scenes_) {
     std::vector<uint8_t> bytes;

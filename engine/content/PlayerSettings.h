@@ -14,10 +14,10 @@ class Platform;
 // beside the build scenes "Player/<name>.scene":
 //
 //   {"productName": "Toys", "version": "1.0.0", "scenes": ["Boot", "init"],
-//    "game": {"gameKey": "...", "serverAddress": "..."}}
+//    "game": {"gameKey": "...", "serverAddress": "..."}, "layers": {"8": "Player"}}
 //
 // The first scene of "scenes" is the one the program opens; the others load by name.
-// "game" holds text values the game reads for itself.
+// "game" holds text values the game reads for itself; "layers" names the game's own layers.
 class PlayerSettings {
  public:
   static constexpr const char* kFolder = "Player";
@@ -29,9 +29,9 @@ class PlayerSettings {
   // From the platform's installed package.
   static std::optional<PlayerSettings> Read(Platform& platform, std::string& error);
 
-  // Version and product name go to the platform; every build scene is read from the package
-  // and registered with the scene manager. False (logged) when a scene could not be read;
-  // the others are still registered.
+  // Version and product name go to the platform, the layer names to the layers; every
+  // build scene is read from the package and registered with the scene manager. False
+  // (logged) when a scene could not be read; the others are still registered.
   bool Apply(Engine& engine) const;
 
   const std::string& productName() const { return productName_; }
@@ -41,6 +41,7 @@ class PlayerSettings {
   // A value of "game", or empty when there is none.
   std::string GameValue(const std::string& key) const;
   const std::map<std::string, std::string>& gameValues() const { return game_; }
+  const std::map<int, std::string>& layers() const { return layers_; }
 
   // The package entry of a build scene ("Player/init.scene").
   static std::string ScenePath(const std::string& name);
@@ -50,6 +51,7 @@ class PlayerSettings {
   std::string version_;
   std::vector<std::string> scenes_;  // never empty once parsed
   std::map<std::string, std::string> game_;
+  std::map<int, std::string> layers_;
 };
 
 }  // namespace eng

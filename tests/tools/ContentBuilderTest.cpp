@@ -479,6 +479,19 @@ TEST_F(ContentBuilderTest, ContentErrorsFailTheBuildAndKeepTheOldPackage) {
        "component without a \"$type\" at r"},
       {"template component that is no component",
        {{"bundles/a/x.tpl", R"({"name": "x", "components": [{"$type": "GameObject"}]})"}}, "which is no component"},
+      {"clip without a type", {{"bundles/a/x.anim", R"({"length": 1})"}}, "without a \"$type\""},
+      {"clip of an unknown type", {{"bundles/a/x.anim", R"({"$type": "Clip"})"}}, "unknown type Clip"},
+      {"clip that is a component", {{"bundles/a/x.anim", R"({"$type": "Animator"})"}}, "cannot be made from its fields"},
+      {"clip field misspelt", {{"bundles/a/x.anim", R"({"$type": "AnimationClip", "lenght": 1})"}},
+       "AnimationClip with no field lenght"},
+      {"key field misspelt",
+       {{"bundles/a/x.anim",
+         R"({"$type": "AnimationClip", "curves": [{"path": "", "property": "localPosition.y", "keys": [{"tme": 0}]}]})"}},
+       "Keyframe with no field tme at curves[0].keys[0]"},
+      {"controller state to no clip",
+       {{"bundles/a/x.controller",
+         R"({"$type": "AnimatorController", "layers": [{"states": [{"name": "idle", "clip": {"$asset": "a/none"}}]}]})"}},
+       "names no asset"},
   };
   Write(package, "old package");
   for (const Case& c : cases) {

@@ -6,7 +6,11 @@
 
 #include "content/bundles/Asset.h"
 #include "content/bundles/AssetBundleManager.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/console/Console.h"
 #include "engine/content/AssetBundle.h"
 #include "engine/content/AssetBundleWriter.h"
 #include "engine/render/Material.h"
@@ -53,6 +57,32 @@ class LoadersTest : public BundleTest {
     return handle ? static_cast<T*>(handle->asset()) : nullptr;
   }
 };
+
+TEST_F(LoadersTest, ClipsAndControllersAreMadeFromTheirFieldsAndAnAnimatorPlaysThem) {
+  Open({{"Hop.anim", AssetKind::Object, R"({"$type": "AnimationClip", "length": 1, "loop": true,
+          "curves": [{"path": "Body", "property": "localPosition.y",
+                      "keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 2}, {"time": 1, "value": 0}]}]})", ""},
+        {"Toy.controller", AssetKind::Object, R"({"$type": "AnimatorController", "layers": [{"defaultState": "hop",
+          "states": [{"name": "rest"}, {"name": "hop", "clip": {"$asset": "look/Hop"}}]}]})", ""},
+        {"Bad.anim", AssetKind::Object, R"({"$type": "Animator"})", ""},
+        {"Odd.anim", AssetKind::Object, R"({"$type": "AnimationClip", "length": "long"})", ""}});
+  auto* controller = Load<eng::AnimatorController>("Toy");
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(controller->name(), "Toy");
+  ASSERT_EQ(controller->animationClips().size(), 1u);
+  EXPECT_FLOAT_EQ(controller->animationClips()[0]->length(), 1);
+  eng::GameObject* toy = eng::GameObject::Create("Toy");
+  eng::GameObject* body = eng::GameObject::Create("Body");
+  body->transform()->SetParent(toy->transform(), false);
+  auto* animator = toy->AddComponent<eng::Animator>();
+  animator->SetRuntimeAnimatorController(controller);
+  animator->Update(0.25f);
+  EXPECT_GT(body->transform()->localPosition().y, 0.5f) << "the default state plays its clip";
+  eng::ConsoleCapture console;
+  EXPECT_EQ(Load<eng::Object>("Bad"), nullptr) << "a component is not made from a file of fields";
+  EXPECT_EQ(Load<eng::Object>("Odd"), nullptr);
+  EXPECT_TRUE(console.Contains("length"));
+}
 
 TEST_F(LoadersTest, AMaterialTakesItsShaderValuesKeywordsQueueAndTexturesFromOtherBundles) {
   Open({{"Red.mat", AssetKind::Material, R"({"shader": "Standard",

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/console/Console.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -41,6 +42,11 @@ TEST(PlayerSettingsTest, RefusesSettingsThatNameNoUsableScenes) {
       {R"({"productName": "T", "version": "1", "scenes": ["../a"]})", "plain name"},
       {R"({"productName": "T", "version": "1", "scenes": ["a", "a"]})", "twice"},
       {R"({"productName": "T", "version": "1", "scenes": ["a"], "game": {"gameKey": 7}})", "gameKey"},
+      {R"({"productName": "T", "version": "1", "scenes": ["a"], "layers": ["Player"]})", "layers"},
+      {R"({"productName": "T", "version": "1", "scenes": ["a"], "layers": {"32": "Player"}})", "\"32\""},
+      {R"({"productName": "T", "version": "1", "scenes": ["a"], "layers": {"-1": "Player"}})", "\"-1\""},
+      {R"({"productName": "T", "version": "1", "scenes": ["a"], "layers": {"8": ""}})", "\"8\""},
+      {R"({"productName": "T", "version": "1", "scenes": ["a"], "layers": {"8": "A", "9": "A"}})", "two layers A"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -71,6 +77,20 @@ TEST(PlayerSettingsTest, AppliedSettingsNameTheBuildAndItsScenesLoadByName) {
   ASSERT_NE(engine.scenes().LoadScene("Boot"), nullptr);
   EXPECT_NE(GameObject::Find("Loader"), nullptr);
   EXPECT_EQ(GameObject::Find("Root"), nullptr);
+}
+
+TEST(PlayerSettingsTest, TheGamesLayersAreNamedWhenTheSettingsApply) {
+  std::string error;
+  auto settings = PlayerSettings::Parse(
+      R"({"productName": "T", "version": "1", "scenes": ["a"], "layers": {"8": "Player", "31": "Ground"}})", error);
+  ASSERT_TRUE(settings) << error;
+  Engine engine;
+  ConsoleCapture console;
+  settings->Apply(engine);  // the scene "a" is not in a package; the layers are named anyway
+  EXPECT_EQ(LayerMask::NameToLayer("Player"), 8);
+  EXPECT_EQ(LayerMask::GetMask({"Player", "Ground"}), (1 << 8) | (1 << 31));
+  EXPECT_EQ(LayerMask::NameToLayer("Default"), 0) << "built-in names stay";
+  LayerMask::ResetLayerNames();
 }
 
 TEST(PlayerSettingsTest, APackageWithoutSettingsOrWithAMissingSceneIsReported) {
