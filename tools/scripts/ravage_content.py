@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the squeeze scene's pictures and sounds: the icons of the hand actions (bundle
-"Level") and the hit, tap, grab and voice clips (bundle "Audio").
+"""Writes the squeeze scene's pictures, sounds and hand animations: the icons of the hand
+actions (bundle "Level"), the hit, tap, grab and voice clips (bundle "Audio") and the
+hands' clips and controller (bundle "DiyMethod").
 
     tools/scripts/ravage_content.py assets
 
@@ -275,12 +276,82 @@ def sounds(folder):
     write_wav(os.path.join(folder, "randomdamage.wav"), voice(0.35, [(0, 620), (0.3, 900), (1, 480)], 3, 0.02))
 
 
+# ---------------------------------------------------------------------------------------
+# The hands of the squeeze scene: a right and a left hand beside the toy and one above it,
+# under the rig "Hands" of the template "Ravage". Each action shows the hands it uses.
+
+HAND_SIDE_X = 1.0   # where the side hands rest, either side of the toy
+HAND_SIDE_Y = 0.6
+HAND_TOP_Y = 2.1    # where the pressing hand rests, above the toy
+
+
+def key(t, v):
+    return {"time": round(t, 4), "value": round(v, 4), "inTangent": 0, "outTangent": 0}
+
+
+def curve(path, prop, points, kind="Transform"):
+    c = {"path": path, "property": prop, "keys": [key(t, v) for t, v in points]}
+    if kind != "Transform":
+        c["type"] = kind
+    return c
+
+
+def shown(path, on, length):
+    return curve(path, "isActive", [(0, 1 if on else 0), (length, 1 if on else 0)], "GameObject")
+
+
+def hit(t, kind):
+    return {"time": t, "functionName": "HitToy", "intParameter": kind}
+
+
+def clips(folder):
+    x, y = HAND_SIDE_X, HAND_SIDE_Y
+    actions = {
+        # The side hands take the toy by its sides and pull them apart, over and over.
+        "pull": (1.2, [
+            shown("HandR", True, 1.2), shown("HandL", True, 1.2), shown("HandTop", False, 1.2),
+            curve("HandR", "localPosition.x", [(0, x), (0.6, x + 0.45), (1.2, x)]),
+            curve("HandL", "localPosition.x", [(0, -x), (0.6, -x - 0.45), (1.2, -x)]),
+            curve("HandR", "localPosition.y", [(0, y), (0.6, y + 0.08), (1.2, y)]),
+            curve("HandL", "localPosition.y", [(0, y), (0.6, y + 0.08), (1.2, y)]),
+        ], [hit(0.6, 1)]),
+        # The side hands squeeze the toy between them.
+        "grab": (0.8, [
+            shown("HandR", True, 0.8), shown("HandL", True, 0.8), shown("HandTop", False, 0.8),
+            curve("HandR", "localPosition.x", [(0, x), (0.4, x - 0.42), (0.8, x)]),
+            curve("HandL", "localPosition.x", [(0, -x), (0.4, -x + 0.42), (0.8, -x)]),
+            curve("HandR", "localPosition.y", [(0, y), (0.8, y)]),
+            curve("HandL", "localPosition.y", [(0, y), (0.8, y)]),
+        ], [hit(0.4, 1)]),
+        # The top hand presses the toy down twice, the second time harder.
+        "press": (1.4, [
+            shown("HandR", False, 1.4), shown("HandL", False, 1.4), shown("HandTop", True, 1.4),
+            curve("HandTop", "localPosition.y", [(0, HAND_TOP_Y), (0.35, HAND_TOP_Y - 1.0), (0.7, HAND_TOP_Y),
+                                                  (1.05, HAND_TOP_Y - 1.12), (1.4, HAND_TOP_Y)]),
+        ], [hit(0.35, 2), hit(1.05, 4)]),
+    }
+    states = [{"name": "idle"}]
+    for name, (length, curves, events) in actions.items():
+        clip = {"$type": "AnimationClip", "length": length, "loop": True, "curves": curves, "events": events}
+        with open(os.path.join(folder, "ravage_hands_%s.anim" % name), "w") as f:
+            json.dump(clip, f, indent=1)
+            f.write("\n")
+        states.append({"name": name, "clip": {"$asset": "DiyMethod/ravage_hands_%s" % name}})
+    controller = {"$type": "AnimatorController",
+                  "layers": [{"name": "Base Layer", "defaultState": "idle", "states": states}]}
+    with open(os.path.join(folder, "ravage_hands.controller"), "w") as f:
+        json.dump(controller, f, indent=1)
+        f.write("\n")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("assets")
     args = parser.parse_args()
     icons(os.path.join(args.assets, "bundles", "Level"))
     sounds(os.path.join(args.assets, "bundles", "Audio"))
+    os.makedirs(os.path.join(args.assets, "bundles", "DiyMethod"), exist_ok=True)
+    clips(os.path.join(args.assets, "bundles", "DiyMethod"))
 
 
 if __name__ == "__main__":
