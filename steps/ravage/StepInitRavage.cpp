@@ -21,6 +21,7 @@
 #include "world/config/ItemConfig.h"
 #include "world/config/ItemDefine.h"
 #include "world/level/LevelMgr.h"
+#include "world/players/Player.h"
 #include "world/saves/PlayerData.h"
 #include "world/saves/SaveMgr.h"
 #include "world/state/EItemType.h"
@@ -111,8 +112,8 @@ constexpr EItemType kDescriptionOrder[] = {EItemType::kTapeColor, EItemType::kTa
 }  // namespace
 
 const PlayerData* StepInitRavage::RecordOf(eng::Component* worker) {
-  (void)worker;
-  return nullptr;
+  auto* player = dynamic_cast<Player*>(worker);
+  return player ? player->playerData() : nullptr;
 }
 
 void StepInitRavage::OnBegin() {

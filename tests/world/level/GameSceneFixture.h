@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -243,7 +244,8 @@ class GameSceneTest : public screens_test::ScreensTest {
     fs::create_directories(folder);
     fs::copy(fs::path(TOYS_SOURCE_DIR) / "assets", sources, fs::copy_options::recursive);
     Write(sources / "bundles/DiyMethod/Squishy.tpl", kSquishyMethod);
-    Write(sources / "bundles/DiyMethod/Ravage.tpl", kRavageMethod);
+    if (!shippedRavage) Write(sources / "bundles/DiyMethod/Ravage.tpl", kRavageMethod);
+    for (const auto& [path, text] : extraSources) Write(sources / path, text);
     if (!extraSql.empty()) std::ofstream(sources / "config/item.sql", std::ios::app) << "\n" << extraSql << "\n";
     Write(sources / "bundles/Level/idleStandIn.tpl",
           R"({"name": "idleStandIn", "components": [{"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}]})");
@@ -330,6 +332,10 @@ class GameSceneTest : public screens_test::ScreensTest {
   eng::Vector2 lastFinger;
   // Appended to the shipped tables before the package is built.
   std::string extraSql;
+  // Set before SetUp: the game's own squeezing method instead of the one-step test method.
+  bool shippedRavage = false;
+  // More content files (path under assets/ and text), written before the package is built.
+  std::map<std::string, std::string> extraSources;
   std::shared_ptr<Kel::WorldStandIn> world = std::make_shared<Kel::WorldStandIn>();
   std::shared_ptr<Kel::UIInfo> idleScreen;
   Kel::LevelMgr* level = nullptr;
