@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -244,8 +243,8 @@ class GameSceneTest : public screens_test::ScreensTest {
     fs::create_directories(folder);
     fs::copy(fs::path(TOYS_SOURCE_DIR) / "assets", sources, fs::copy_options::recursive);
     Write(sources / "bundles/DiyMethod/Squishy.tpl", kSquishyMethod);
+    for (const auto& [path, text] : extraFiles) Write(sources / path, text);
     if (!shippedRavage) Write(sources / "bundles/DiyMethod/Ravage.tpl", kRavageMethod);
-    for (const auto& [path, text] : extraSources) Write(sources / path, text);
     if (!extraSql.empty()) std::ofstream(sources / "config/item.sql", std::ios::app) << "\n" << extraSql << "\n";
     Write(sources / "bundles/Level/idleStandIn.tpl",
           R"({"name": "idleStandIn", "components": [{"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}]})");
@@ -334,8 +333,8 @@ class GameSceneTest : public screens_test::ScreensTest {
   std::string extraSql;
   // Set before SetUp: the game's own squeezing method instead of the one-step test method.
   bool shippedRavage = false;
-  // More content files (path under assets/ and text), written before the package is built.
-  std::map<std::string, std::string> extraSources;
+  // More content files (path below assets/, text), written before the package is built.
+  std::vector<std::pair<std::string, std::string>> extraFiles;
   std::shared_ptr<Kel::WorldStandIn> world = std::make_shared<Kel::WorldStandIn>();
   std::shared_ptr<Kel::UIInfo> idleScreen;
   Kel::LevelMgr* level = nullptr;
