@@ -4,6 +4,8 @@
 
 #include "engine/console/Console.h"
 #include "engine/scene/GameObject.h"
+#include "screens/loading/LoadingMediator.h"
+#include "ui/page/UIManager.h"
 #include "world/level/LevelMgr.h"
 #include "world/players/Player.h"
 #include "world/players/PlayerAttributes.h"
@@ -24,6 +26,10 @@ void RavageShortcut::AfterFrame(int frame) {
     return;
   }
   if (level->CurSceneState() != Kel::EGameSceneState::KReadyDiy) return;
+  // The room as the player first sees it: the loading screen gone.
+  if (auto loading = Kel::UIManager::Instance().GetUI(Kel::LoadingMediator::s_view());
+      loading && loading->uiObj && loading->uiObj->activeInHierarchy())
+    return;
   std::shared_ptr<Kel::PlayerData> record;
   for (const auto& r : players->GetAllPlayerDatas())
     if (r->playerId == playerId_) record = r;

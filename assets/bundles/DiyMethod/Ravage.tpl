@@ -170,8 +170,8 @@
    "name": "vcam_ravage",
    "position": [
     0,
-    1.85,
-    -4.4
+    2.2,
+    -5.6
    ],
    "rotation": [
     12,
