@@ -326,8 +326,8 @@ def clips(folder):
         # The top hand presses the toy down twice, the second time harder.
         "press": (1.4, [
             shown("HandR", False, 1.4), shown("HandL", False, 1.4), shown("HandTop", True, 1.4),
-            curve("HandTop", "localPosition.y", [(0, HAND_TOP_Y), (0.35, HAND_TOP_Y - 1.0), (0.7, HAND_TOP_Y),
-                                                  (1.05, HAND_TOP_Y - 1.12), (1.4, HAND_TOP_Y)]),
+            curve("HandTop", "localPosition.y", [(0, HAND_TOP_Y), (0.35, HAND_TOP_Y - 1.25), (0.7, HAND_TOP_Y),
+                                                  (1.05, HAND_TOP_Y - 1.4), (1.4, HAND_TOP_Y)]),
         ], [hit(0.35, 2), hit(1.05, 4)]),
     }
     states = [{"name": "idle"}]
