@@ -281,7 +281,7 @@ def sounds(folder):
 # under the rig "Hands" of the template "Ravage". Each action shows the hands it uses.
 
 HAND_SIDE_X = 1.0   # where the side hands rest, either side of the toy
-HAND_SIDE_Y = 0.6
+HAND_SIDE_Y = 0.5
 HAND_TOP_Y = 2.1    # where the pressing hand rests, above the toy
 
 
@@ -318,8 +318,8 @@ def clips(folder):
         # The side hands squeeze the toy between them.
         "grab": (0.8, [
             shown("HandR", True, 0.8), shown("HandL", True, 0.8), shown("HandTop", False, 0.8),
-            curve("HandR", "localPosition.x", [(0, x), (0.4, x - 0.42), (0.8, x)]),
-            curve("HandL", "localPosition.x", [(0, -x), (0.4, -x + 0.42), (0.8, -x)]),
+            curve("HandR", "localPosition.x", [(0, x), (0.4, x - 0.5), (0.8, x)]),
+            curve("HandL", "localPosition.x", [(0, -x), (0.4, -x + 0.5), (0.8, -x)]),
             curve("HandR", "localPosition.y", [(0, y), (0.8, y)]),
             curve("HandL", "localPosition.y", [(0, y), (0.8, y)]),
         ], [hit(0.4, 1)]),

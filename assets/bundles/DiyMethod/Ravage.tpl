@@ -351,8 +351,8 @@
      "name": "HandR",
      "position": [
       1.0,
-      0.6,
-      0
+      0.5,
+      -0.25
      ],
      "children": [
       {
@@ -512,8 +512,8 @@
      "name": "HandL",
      "position": [
       -1.0,
-      0.6,
-      0
+      0.5,
+      -0.25
      ],
      "children": [
       {
@@ -682,12 +682,12 @@
        "position": [
         0,
         0,
-        0
+        0.06
        ],
        "scale": [
-        0.42,
+        0.46,
         0.2,
-        0.36
+        0.42
        ],
        "components": [
         {
@@ -707,16 +707,103 @@
        ]
       },
       {
-       "name": "Fingers",
+       "name": "Finger1",
        "position": [
-        0,
-        -0.01,
-        0.24
+        -0.15,
+        -0.03,
+        -0.2
        ],
        "scale": [
-        0.38,
-        0.17,
-        0.28
+        0.1,
+        0.1,
+        0.26
+       ],
+       "components": [
+        {
+         "$type": "MeshFilter",
+         "sharedMesh": {
+          "$asset": "Level/mesh_sphere"
+         }
+        },
+        {
+         "$type": "MeshRenderer",
+         "sharedMaterials": [
+          {
+           "$asset": "DiyMethod/mat_hand_skin"
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "Finger2",
+       "position": [
+        -0.05,
+        -0.03,
+        -0.2
+       ],
+       "scale": [
+        0.1,
+        0.1,
+        0.26
+       ],
+       "components": [
+        {
+         "$type": "MeshFilter",
+         "sharedMesh": {
+          "$asset": "Level/mesh_sphere"
+         }
+        },
+        {
+         "$type": "MeshRenderer",
+         "sharedMaterials": [
+          {
+           "$asset": "DiyMethod/mat_hand_skin"
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "Finger3",
+       "position": [
+        0.05,
+        -0.03,
+        -0.2
+       ],
+       "scale": [
+        0.1,
+        0.1,
+        0.26
+       ],
+       "components": [
+        {
+         "$type": "MeshFilter",
+         "sharedMesh": {
+          "$asset": "Level/mesh_sphere"
+         }
+        },
+        {
+         "$type": "MeshRenderer",
+         "sharedMaterials": [
+          {
+           "$asset": "DiyMethod/mat_hand_skin"
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "Finger4",
+       "position": [
+        0.15,
+        -0.03,
+        -0.2
+       ],
+       "scale": [
+        0.1,
+        0.1,
+        0.26
        ],
        "components": [
         {
@@ -738,14 +825,14 @@
       {
        "name": "Thumb",
        "position": [
-        -0.23,
-        -0.02,
-        -0.04
+        -0.26,
+        -0.03,
+        0.04
        ],
        "scale": [
+        0.11,
         0.1,
-        0.09,
-        0.2
+        0.22
        ],
        "components": [
         {
@@ -765,7 +852,7 @@
        ],
        "rotation": [
         0,
-        -20,
+        25,
         0
        ]
       },
@@ -773,13 +860,13 @@
        "name": "Cuff",
        "position": [
         0,
-        0.03,
-        -0.34
+        0.2,
+        0.32
        ],
        "scale": [
+        0.34,
         0.3,
-        0.22,
-        0.26
+        0.34
        ],
        "components": [
         {
@@ -798,7 +885,7 @@
         }
        ],
        "rotation": [
-        90,
+        -35,
         0,
         0
        ]
