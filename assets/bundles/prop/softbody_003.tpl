@@ -61,10 +61,10 @@
          "name": "bottom",
          "center": [
           0,
-          0.1,
+          0.12,
           0
          ],
-         "radius": 0.36
+         "radius": 0.5
         },
         {
          "name": "right",
