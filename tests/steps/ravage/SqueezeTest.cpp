@@ -218,16 +218,17 @@ TEST_F(SqueezeTest, TheHandsComeDownAndWorkTheToyWhileATouchIsHeld) {
   ASSERT_NE(body, nullptr);
   eng::GameObject* hand = step->HandGo.get();
   eng::Animator* animator = hand->GetComponent<eng::Animator>();
+  const Vector3 rest = hand->transform()->localPosition();  // where the scene puts the hands
   ChooseAction(2);  // grab
   EXPECT_EQ(step->m_curAniName, "grab");
   EXPECT_TRUE(hand->activeSelf());
   EXPECT_FALSE(step->m_dragger->isActiveAndEnabled()) << "the hand works the toy, not the fingers";
-  EXPECT_GT(hand->transform()->localPosition().y, 0.3f) << "raised";
+  EXPECT_GT(hand->transform()->localPosition().y, rest.y + 0.8f * RavageToyStep::kHandRaise) << "raised";
   const eng::Vector2 onToy = OnScreen(body->transform()->position());
   Finger(eng::TouchPhase::Began, onToy.x, onToy.y);  // during the descent
   EXPECT_EQ(animator->speed(), 0) << "nothing moves before the hand is down";
   for (int i = 0; i < 45; ++i) Finger(eng::TouchPhase::Stationary, onToy.x, onToy.y);
-  EXPECT_NEAR(hand->transform()->localPosition().y, 0, 1e-4f) << "down";
+  EXPECT_NEAR((hand->transform()->localPosition() - rest).magnitude(), 0, 1e-4f) << "down where it rests";
   EXPECT_EQ(animator->speed(), 1) << "the held touch started the action";
   EXPECT_TRUE(AskedForSound(RavageToyStep::GRAB_SOUND));
   Finger(eng::TouchPhase::Ended, onToy.x, onToy.y);
@@ -373,6 +374,69 @@ TEST_F(BrokenToySqueezeTest, AToyWhoseSoftBodyCannotLoadIsNeitherColouredNorSque
   CrossCtxEvtManager::PubEvt("finishClicked", std::any());
   Frame();
   EXPECT_EQ(level->CurSceneState(), EGameSceneState::KReadyDiy);
+}
+
+}  // namespace
+}  // namespace Kel
+
+namespace Kel {
+namespace {
+
+// The squishy round's method in small: a made model in two materials and the squeezing
+// step after it.
+const char* kSquishyEnd = R"({
+  "name": "Squishy",
+  "components": [{
+    "$type": "StepFlowchart",
+    "Parameters": [{"Type": 7, "Name": "GoModel", "GameObjectValue": {"$ref": "Model"}},
+                   {"Type": 1, "Name": "ToyType", "IntegerValue": 1},
+                   {"Type": 7, "Name": "RavageToyPos", "GameObjectValue": {"$ref": "RavageToyPos"}},
+                   {"Type": 7, "Name": "ColliderPool", "GameObjectValue": {"$ref": "ColliderPool"}}],
+    "Contents": [{"Name": "Squeeze", "Operations": [{"$type": "RavageToyStep"}], "Wireds": [{"Left": -1, "Right": 0}]}]
+  }],
+  "children": [
+    {"name": "Model", "components": [{"$type": "MeshRenderer", "sharedMaterials": [
+        {"$asset": "prop/mat_toy_body"}, {"$asset": "prop/mat_toy_eye"}]}]},
+    {"name": "RavageToyPos", "children": [{"name": "Quad"}]},
+    {"name": "ColliderPool"}
+  ]
+})";
+
+class SquishyRoundSqueezeTest : public SqueezeTest {
+ protected:
+  void SetUp() override {
+    squishyMethod = kSquishyEnd;
+    SqueezeTest::SetUp();
+  }
+};
+
+// At the end of the squishy round the soft-body toy takes the made model's materials, its
+// painted texture with them, and stands in for the model from then on.
+TEST_F(SquishyRoundSqueezeTest, TheSoftBodyToyTakesTheMadeModelsColours) {
+  LoadGameScene(3);
+  CrossCtxEvtManager::PubEvt("LoadDiyMethod", std::any(std::string("Squishy")));
+  Frame();
+  ASSERT_EQ(level->CurSceneState(), EGameSceneState::KDiy);
+  flowchart = level->DiyMethodObject()->GetComponent<StepFlowchart>();
+  eng::GameObject* model = flowchart->GetGameObjectParameter("GoModel");
+  ASSERT_NE(model, nullptr);
+  auto painted = std::make_shared<eng::Texture2D>(8, 8, eng::TextureFormat::RGBA32, false);
+  eng::Material* made = model->GetComponent<eng::MeshRenderer>()->material();
+  made->SetTexture("_MainTex", painted.get());
+  made->SetColor("_Color", eng::Color(0.2f, 0.9f, 0.5f, 1));
+  flowchart->Begin();
+  Frame();
+  step = dynamic_cast<RavageToyStep*>(flowchart->StepContent()->Operations[0].get());
+  ASSERT_NE(step, nullptr);
+  ASSERT_TRUE(step->m_body && step->m_body->isLoaded());
+  const std::vector<eng::Material*> own = step->m_body->GetComponent<eng::MeshRenderer>()->materials();
+  ASSERT_GE(own.size(), 2u);
+  EXPECT_EQ(own[0]->GetTexture("_MainTex"), painted.get());
+  EXPECT_EQ(own[0]->GetColor("_Color"), eng::Color(0.2f, 0.9f, 0.5f, 1));
+  EXPECT_EQ(own[1]->GetColor("_Color"), model->GetComponent<eng::MeshRenderer>()->sharedMaterials()[1]->GetColor("_Color"));
+  EXPECT_NE(own[0], made) << "a copy, not the model's own";
+  EXPECT_FALSE(model->activeSelf()) << "the soft-body toy stands in for the model";
+  EXPECT_EQ(flowchart->GetGameObjectParameter("GoModel"), step->m_softBody.get());
 }
 
 }  // namespace
