@@ -1,7 +1,8 @@
 // One physics step of a squeezed toy as the squeeze scene plays it: the soft-body toy of the
 // built package (its particle count as the content makes it, and again made at about 2,000
 // particles), held at its base, three fingers pulling it, then its mesh skinned to the
-// particles; on one core and on all.
+// particles; on one core and on all. And a whole frame of it: the engine's frame with its
+// physics steps and the toy drawn at 750 × 1334 through the squeeze view.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,6 +17,9 @@
 #include "core/paths/PathHelper.h"
 #include "core/paths/EnumI18nType.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RasterWorkers.h"
 #include "engine/scene/GameObject.h"
@@ -104,6 +108,25 @@ struct SqueezeScene {
     for (int s = 0; s < 25; ++s) Step();  // well into the squeeze
   }
 
+  // The squeeze view's camera and a light, for whole frames.
+  void AddView() {
+    engine->platform().screen().SetResolution(750, 1334, true);
+    eng::GameObject* eye = eng::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition({0, 2.2f, -5.6f});
+    eye->transform()->SetEulerAngles({12, 0, 0});
+    auto* camera = eye->AddComponent<eng::Camera>();
+    camera->SetFieldOfView(42);
+    camera->SetBackgroundColor(eng::Color(0.99f, 0.9f, 0.85f, 1));
+    eng::GameObject* light = eng::GameObject::Create("Light");
+    light->transform()->SetEulerAngles({35, -25, 0});
+    light->AddComponent<eng::Light>();
+  }
+  void Frame() {
+    engine->renderRequested = true;
+    engine->RunFrame(1.0 / 60);
+  }
+
   void Build(eng::GameObject* prefab, eng::GameObject* holder) {
     eng::GameObject* toy = eng::GameObject::Instantiate(prefab, holder->transform(), false);
     eng::Transform* bodyTf = toy->transform()->Find(Kel::RavageToyStep::SOFT_BODY_PATH);
@@ -134,6 +157,20 @@ void Squeeze(benchmark::State& state, int particles) {
   eng::RasterWorkers::Instance().SetThreadCount(0);
 }
 
+void SqueezeFrame(benchmark::State& state) {
+  eng::RasterWorkers::Instance().SetThreadCount(int(state.range(0)));
+  SqueezeScene scene(0);
+  if (!scene.error.empty()) {
+    state.SkipWithError(scene.error.c_str());
+    return;
+  }
+  scene.AddView();
+  for (int i = 0; i < 10; ++i) scene.Frame();
+  for (auto _ : state) scene.Frame();
+  state.counters["particles"] = double(scene.body->solverIndices().size());
+  eng::RasterWorkers::Instance().SetThreadCount(0);
+}
+
 }  // namespace
 
 // Arg: worker threads (1 one core, 0 all cores).
@@ -142,3 +179,6 @@ BENCHMARK(BM_SqueezeStepContent)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)-
 
 static void BM_SqueezeStep2000(benchmark::State& state) { Squeeze(state, 2000); }
 BENCHMARK(BM_SqueezeStep2000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+static void BM_SqueezeFrame(benchmark::State& state) { SqueezeFrame(state); }
+BENCHMARK(BM_SqueezeFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
