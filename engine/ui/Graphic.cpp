@@ -3,6 +3,8 @@
 #include "engine/math/Color32.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/IMeshModifier.h"
+#include "engine/ui/InterfaceCast.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -47,6 +49,12 @@ const VertexHelper& Graphic::GetMesh(float pixelScale) const {
   if (dirty_ || !(r == cachedRect_) || pixelScale != cachedScale_ || MeshStale()) {
     mesh_.Clear();
     OnPopulateMesh(mesh_, pixelScale);
+    for (const auto& c : gameObject()->components()) {
+      const IMeshModifier* modifier = InterfaceCast<IMeshModifier>(c.get());
+      if (!modifier || !c->alive()) continue;
+      if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled()) continue;
+      modifier->ModifyMesh(mesh_);
+    }
     cachedRect_ = r;
     cachedScale_ = pixelScale;
     dirty_ = false;

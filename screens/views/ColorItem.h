@@ -2,6 +2,8 @@
 #include "screens/views/GameListEntry.h"
 
 namespace eng {
+class ClickEventListener;
+class UIGradient;
 class Button;
 class Image;
 class Mask;
@@ -19,13 +21,13 @@ class ColorItem : public GameListEntry {
 
   eng::Ref<eng::Button> m_img_bg_Button;  // carries the selection
   eng::Ref<eng::Image> m_img_bg_Image;
-  eng::Ref<eng::Component> m_img_bg_ClickEventListener;
+  eng::Ref<eng::ClickEventListener> m_img_bg_ClickEventListener;
   eng::Ref<eng::Mask> m_img_bg_Mask;
   eng::Ref<eng::Image> m_img_default_Image;
   eng::Ref<eng::Image> m_img_color_Image;  // tinted with the entry's colour
   eng::Ref<eng::Image> m_img_default_bg_Image;
   eng::Ref<eng::Image> m_img_default_ck_Image;  // the selected check
-  eng::Ref<eng::Component> m_img_default_ck_UIGradient;
+  eng::Ref<eng::UIGradient> m_img_default_ck_UIGradient;
 
  protected:
   void FindElements() override;

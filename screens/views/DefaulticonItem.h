@@ -2,6 +2,8 @@
 #include "screens/views/GameListEntry.h"
 
 namespace eng {
+class ClickEventListener;
+class UIGradient;
 class Button;
 class Image;
 class Text;
@@ -19,13 +21,13 @@ class DefaulticonItem : public GameListEntry {
 
   eng::Ref<eng::Button> m_img_bg_Button;
   eng::Ref<eng::Image> m_img_bg_Image;
-  eng::Ref<eng::Component> m_img_bg_ClickEventListener;
+  eng::Ref<eng::ClickEventListener> m_img_bg_ClickEventListener;
   eng::Ref<eng::Button> m_img_bg_lock_Button;
   eng::Ref<eng::Image> m_img_bg_lock_Image;  // the lock background
-  eng::Ref<eng::Component> m_img_bg_lock_ClickEventListener;
+  eng::Ref<eng::ClickEventListener> m_img_bg_lock_ClickEventListener;
   eng::Ref<eng::Image> m_img_default_Image;  // the item icon
   eng::Ref<eng::Image> m_img_default_ck_Image;
-  eng::Ref<eng::Component> m_img_default_ck_UIGradient;
+  eng::Ref<eng::UIGradient> m_img_default_ck_UIGradient;
   eng::Ref<eng::Image> m_img_lock_Image;
   eng::Ref<eng::Image> m_img_new_Image;
   eng::Ref<eng::Text> m_lbl_new_Label;

@@ -13,9 +13,4 @@ void GameListEntry::BindSingleUI(eng::GameObject* obj) {
   FindElements();
 }
 
-void GameListEntry::FindByTypeName(eng::Ref<eng::Component>& field, const std::string& path, const char* typeName) {
-  eng::GameObject* element = FindUI<eng::GameObject>(gameObject(), path);
-  field = eng::Ref<eng::Component>(element ? element->GetComponent(typeName) : nullptr);
-}
-
 }  // namespace Kel

@@ -22,9 +22,6 @@ class GameListEntry : public GameView {
   void Find(eng::Ref<T>& field, const std::string& path) {
     field = eng::Ref<T>(FindUI<T>(gameObject(), path));
   }
-  // For element kinds that the list brings (its pointer-down listener, the gradient
-  // effect): the component of that type name on the element, or empty.
-  void FindByTypeName(eng::Ref<eng::Component>& field, const std::string& path, const char* typeName);
 };
 
 }  // namespace Kel

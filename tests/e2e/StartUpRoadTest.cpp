@@ -17,10 +17,14 @@ namespace {
 namespace fs = std::filesystem;
 using e2e::RunToys;
 
-// The squishy toy of the start scene: its body, clear of the face, in screen pixels (y up).
-constexpr int kBodyX = 475, kBodyY = 527;
-const eng::Color32 kBody{0xFF, 0x9D, 0xB4, 0xFF};
-const eng::Color32 kBackground{0xFB, 0xEF, 0xDC, 0xFF};
+// The loading screen over the start scene: its logo's face and its background's lower
+// end, in screen pixels (y up).
+constexpr int kLogoX = 300, kLogoY = 774;
+const eng::Color32 kLogo{0xFF, 0xC1, 0x5E, 0xFF};
+const eng::Color32 kBackground{0xCA, 0xE6, 0xFF, 0xFF};
+// The start-making button of the level screen in the game scene, beside its label.
+constexpr int kStartX = 180, kStartY = 200;
+const eng::Color32 kStart{0xFF, 0x6F, 0x96, 0xFF};
 
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -67,7 +71,7 @@ class StartUpRoadTest : public ::testing::Test {
     EXPECT_NE(run.output.find("Check Version: none -> 1.0.0"), std::string::npos);
     EXPECT_EQ(run.output.find("not built"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("\nerror:"), std::string::npos) << run.output;
-    EXPECT_TRUE(Near(Pixel(shot, kBodyX, kBodyY), kBody)) << "the start scene's toy is on the screen";
+    EXPECT_TRUE(Near(Pixel(shot, kLogoX, kLogoY), kLogo)) << "the start scene shows the loading screen";
     EXPECT_TRUE(Near(Pixel(shot, 20, 20), kBackground));
 
     const std::string log = LogFile("data");
@@ -87,12 +91,13 @@ TEST_F(StartUpRoadTest, TheRoadReachesTheStartScene) { ReachStartScene(""); }
 TEST_F(StartUpRoadTest, WithoutANetworkTheRoadReachesTheStartSceneToo) { ReachStartScene(" --offline"); }
 
 TEST_F(StartUpRoadTest, AReplayedRecordingGivesTheSameScreenEveryTime) {
-  // A finger comes down on the toy and stays: the toy shows itself pressed.
+  // In the game scene a finger comes down on the start-making button and stays: the
+  // button shows itself pressed.
   const fs::path recording = folder / "hold.txt";
-  std::ofstream(recording) << "# hold the toy\n20 0 began " << kBodyX << " " << kBodyY << "\n";
+  std::ofstream(recording) << "# hold the start button\n220 0 began " << kStartX << " " << kStartY << "\n";
   auto shot = [&](const std::string& name, const std::string& input) {
     const fs::path png = folder / (name + ".png");
-    auto run = RunToys(Common(name) + " --frames 40 --screenshot " + png.string() + input);
+    auto run = RunToys(Common(name) + " --frames 240 --screenshot " + png.string() + input);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     return png;
   };
@@ -101,9 +106,9 @@ TEST_F(StartUpRoadTest, AReplayedRecordingGivesTheSameScreenEveryTime) {
   const fs::path untouched = shot("untouched", "");
   ASSERT_FALSE(ReadText(first).empty());
   EXPECT_EQ(ReadText(first), ReadText(second));
-  const eng::Color32 pressed = Pixel(first, kBodyX, kBodyY);
-  EXPECT_TRUE(Near(Pixel(untouched, kBodyX, kBodyY), kBody));
-  EXPECT_LT(pressed.r + pressed.g + pressed.b, kBody.r + kBody.g + kBody.b - 60) << "pressed, the toy darkens";
+  const eng::Color32 pressed = Pixel(first, kStartX, kStartY);
+  EXPECT_TRUE(Near(Pixel(untouched, kStartX, kStartY), kStart));
+  EXPECT_LT(pressed.r + pressed.g + pressed.b, kStart.r + kStart.g + kStart.b - 40) << "pressed, the button darkens";
 }
 
 TEST_F(StartUpRoadTest, AWindowedSessionRecordsItsPointerInput) {

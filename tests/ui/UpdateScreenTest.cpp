@@ -40,7 +40,10 @@ class UpdateScreenTest : public StartUpTest {
   void SetUp() override {
     StartUpTest::SetUp();
     OpenFirstScene();
-    ASSERT_TRUE(RunUntilScene("start"));
+    // The start scene moves on into the game scene by itself; the update road is walked
+    // once the game has settled there.
+    ASSERT_TRUE(RunUntilScene("idle", 120));
+    for (int i = 0; i < 10; ++i) Frame();
     recorder = std::make_shared<EnterRecorder>();
     Kel::AppFacade::Instance()->RegisterGlobalMediator(recorder);
   }

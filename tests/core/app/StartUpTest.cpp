@@ -73,7 +73,7 @@ TEST_F(StartUpTest, TheRoadBringsEveryServiceUpInOrderAndEntersTheStartScene) {
   EXPECT_EQ(Kel::Game::RequestCore::REQUEST_SERVER_FLAG_ID, "10000");
   EXPECT_EQ(Kel::Game::RequestCore::PRODUCT_ID, 10000);
 
-  EXPECT_NE(eng::GameObject::Find("Squishy"), nullptr) << "the start scene's content";
+  EXPECT_NE(eng::GameObject::Find("GameStart"), nullptr) << "the start scene's content";
   EXPECT_TRUE(console.Contains("Check Version: none -> 1.0.0"));
   EXPECT_EQ(engine->prefs().GetString("PLAYER_PREFS_VERSION"), "1.0.0");
   const std::string logFile = core_test::ReadText(Kel::Log::filePath());

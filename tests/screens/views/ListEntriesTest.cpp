@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/ClickEventListener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"

@@ -1,0 +1,96 @@
+// The real program on the built package, from a fresh data folder into the game scene:
+// the start component loads it, the scene-state controller opens the ready room, and the
+// level screen stands over it with its elements where its template puts them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/math/Color32.h"
+#include "engine/render/Texture2D.h"
+#include "tests/e2e/RunToys.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::RunToys;
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class GameSceneRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("toys-game-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::string Common(const std::string& data) {
+    return std::string("--headless --package ") + TOYS_PACKAGE_PATH + " --data " + (folder / data).string();
+  }
+  eng::Color32 Pixel(int x, int y) {
+    if (!loaded) {
+      const std::string bytes = ReadText(folder / "game.png");
+      loaded = image.LoadImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    }
+    return loaded ? eng::Color32(image.GetPixel(x, y)) : eng::Color32{};
+  }
+  static bool Near(eng::Color32 a, eng::Color32 b) {
+    auto close = [](int x, int y) { return std::abs(x - y) <= 6; };
+    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
+  }
+
+  fs::path folder;
+  eng::Texture2D image;
+  bool loaded = false;
+};
+
+TEST_F(GameSceneRoadTest, AFreshStartReachesTheReadyRoomWithTheLevelScreenOpen) {
+  auto active = RunToys(Common("first") + " --until-scene idle --frames 600");
+  ASSERT_EQ(active.exitCode, 0) << active.output;
+  EXPECT_NE(active.output.find("toys: scene start loaded"), std::string::npos);
+  EXPECT_NE(active.output.find("toys: scene idle active after"), std::string::npos) << active.output;
+
+  // Four seconds in: the loading screen has closed over the ready room.
+  auto run = RunToys(Common("data") + " --frames 240 --screenshot " + (folder / "game.png").string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string& out = run.output;
+  for (const char* line : {"OnRegister GameMediator:GameManager", "开关管理 进入游戏权限状态 :", "toys: scene idle loaded",
+                           "OnRegister GameMediator:LevelMediator", "注册引导：leftRightSlideList",
+                           "could not load res Squishy from DiyMethod"})
+    EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+  EXPECT_LT(out.find("toys: scene idle loaded"), out.find("OnRegister GameMediator:LevelMediator"));
+  EXPECT_LT(out.find("OnRegister GameMediator:LevelMediator"), out.find("could not load res Squishy"))
+      << "the first start asks for the squishy method once the room is ready";
+  EXPECT_EQ(out.find("\nerror:"), std::string::npos) << out;
+  EXPECT_EQ(out.find("[ERROR"), std::string::npos) << out;
+
+  // Screen pixels, y up, at the places the page's template gives its elements.
+  const eng::Color32 pink{0xFF, 0x6F, 0x96, 0xFF}, mint{0x4F, 0xCF, 0xA6, 0xFF}, white{0xFF, 0xFF, 0xFF, 0xFF};
+  struct Spot {
+    const char* what;
+    int x, y;
+    eng::Color32 colour;
+    bool is;
+  };
+  const Spot spots[] = {
+      {"start-making button, left of its star (bottom/btn_start_diy)", 180, 200, pink, true},
+      {"start-making button, right of its label", 570, 200, pink, true},
+      {"below the start-making button", 375, 120, pink, false},
+      {"idle-world button (topright/btn_ido)", 640, 1290, mint, true},
+      {"settings button, beside its gear (topleft/btn_set)", 48, 1254, white, true},
+      {"level badge, left of its star (top/level)", 290, 1138, white, true},
+      {"gold panel, right of its number (topright/gold_bg)", 580, 1254, white, true},
+      {"no finish button while nothing is made (bottom/btn_finish)", 637, 340, eng::Color32{0x4F, 0xCF, 0x8A, 0xFF}, false},
+  };
+  for (const Spot& s : spots) EXPECT_EQ(Near(Pixel(s.x, s.y), s.colour), s.is) << s.what << ": " << Pixel(s.x, s.y).ToString();
+}
+
+}  // namespace
