@@ -59,7 +59,8 @@ class LevelMgr : public SingletonMonoBehavior<LevelMgr> {
   int m_isOpenGuideBox = -1;
   pkg::tween::TweenPtr m_vcamTween;
 
-  // The idle world's managers, installed by them; null: an empty world.
+  // The idle world the controller drives: the game scene's own managers unless one is
+  // installed in their place (null: the scene's again).
   static void SetIdleWorld(std::shared_ptr<IIdleWorld> world);
   static IIdleWorld& IdleWorld();
   // The idle-world screen's page, installed by that screen; null: the idle world has no

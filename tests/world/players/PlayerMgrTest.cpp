@@ -244,6 +244,7 @@ class DragTest : public PlayerMgrTest {
     auto* box = ground->AddComponent<eng::BoxCollider>();
     box->SetSize(eng::Vector3(40, 0.1f, 40));
     ground->transform()->SetPosition(CellPosition(2, 1) + eng::Vector3(0, -0.05f, 0));
+    engine->RunFrame(1.0 / 60);  // the controller starts in the making room
     level->m_curSceneState = EGameSceneState::KIdo;
   }
   eng::Vector3 ScreenOf(const eng::Vector3& world) { return camera->WorldToScreenPoint(world); }
