@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "world/actors/IBuilding.h"
 #include "world/plots/AreaItem.h"
+#include "world/plots/ClearItem.h"
 #include "world/plots/DictionarySerialized.h"
 #include "world/players/Player.h"
 #include "world/plots/PlotAreaConfiguration.h"
@@ -50,6 +51,11 @@ void PlotAreaMgr::Begin() {
     cell->InitClearItemData();
     m_mapAreaItems[Slot(index)] = cell;
   }
+  // A box checked its neighbours while only the cells before it were stored: with the whole
+  // map in place, a box beside a free cell that came later opens too.
+  for (const eng::Ref<AreaItem>& cell : m_mapAreaItems)
+    if (cell && cell->clearItem && cell->clearItem->clearItemType == EClearItemType::KBoxItem)
+      cell->clearItem->UpdateClearItem();
 }
 
 void PlotAreaMgr::Save() {
