@@ -40,6 +40,12 @@ double AreaItem::Now() {
   return std::chrono::duration<double>(since).count();
 }
 
+double AreaItem::WorkedStretch(const ClearItemData& record, double now) const {
+  // A stretch ends at the last frame of work when the clock has since been set back.
+  const double end = std::max(now, m_lastWorkTime);
+  return std::max(0.0, end - record.startWorkTime);
+}
+
 IBuilding* AreaItem::Building() const { return m_buildingAlive ? m_building : nullptr; }
 
 void AreaItem::SetBuilding(IBuilding* building) {
@@ -73,9 +79,15 @@ void AreaItem::UpdateClearBarValue() {
     record->startWorkTime = now;
     if (PlotAreaMgr* plots = PlotAreaMgr::Instance()) plots->UpdateClearItemData(record);
   }
-  // A clock set back behind the start of this stretch starts the stretch again from now:
-  // the banked work stays, and progress never goes below it.
-  if (record->startWorkTime == 0 || record->startWorkTime > now) record->startWorkTime = now;
+  if (record->startWorkTime == 0) {
+    record->startWorkTime = now;
+  } else if (now < m_lastWorkTime || now < record->startWorkTime) {
+    // The clock was set back: the work done so far is banked and a new stretch starts now,
+    // so progress never goes back (nor below 0).
+    record->haveWorkTime += WorkedStretch(*record, now);
+    record->startWorkTime = now;
+  }
+  m_lastWorkTime = now;
   if (clearItem->totalClearTime > 0) {
     const double progress = (now - record->startWorkTime + record->haveWorkTime) / clearItem->totalClearTime;
     if (progress <= 1) {
@@ -92,9 +104,10 @@ void AreaItem::UpdateClearBarValue() {
 void AreaItem::StopWork() {
   if (clearItem && clearItem->clearItemData && clearItem->clearItemData->startWorkTime != 0) {
     ClearItemData& record = *clearItem->clearItemData;
-    record.haveWorkTime += std::max(0.0, Now() - record.startWorkTime);
+    record.haveWorkTime += WorkedStretch(record, Now());
     record.startWorkTime = 0;
   }
+  m_lastWorkTime = 0;
   UpdateClearBarStatus(false);
 }
 

@@ -18,6 +18,7 @@ class Transform;
 namespace Kel {
 
 class ClearItem;
+struct ClearItemData;
 class IBuilding;
 class Player;
 
@@ -73,6 +74,8 @@ class AreaItem : public eng::Component {
   static constexpr float kTipRise = 21;  // local height the reward tip floats up to
   static constexpr float kTipSeconds = 1;
   static double Now();
+  double WorkedStretch(const ClearItemData& record, double now) const;
+  double m_lastWorkTime = 0;  // "now" at the last frame of work of this stretch
   std::optional<eng::Vector3> m_tipRest;
   IBuilding* m_building = nullptr;
   eng::Ref<eng::Component> m_buildingAlive;

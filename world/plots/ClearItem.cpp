@@ -24,15 +24,17 @@ void ClearItem::DescribeFields(eng::TypeBuilder<ClearItem>& b) {
       .Field("itemObj", &ClearItem::itemObj);
 }
 
-BoxRewardItem* ClearItem::boxRewardItem() const { return _boxRewardItem.get(); }
-
-void ClearItem::Awake() {
-  if (clearItemType == EClearItemType::KBoxItem && itemObj)
+BoxRewardItem* ClearItem::boxRewardItem() {
+  // Taken when the item wakes, or later once the box's model is there.
+  if (!_boxRewardItem && clearItemType == EClearItemType::KBoxItem && itemObj)
     _boxRewardItem = eng::Ref<BoxRewardItem>(itemObj->GetComponent<BoxRewardItem>());
+  return _boxRewardItem.get();
 }
 
+void ClearItem::Awake() { boxRewardItem(); }
+
 void ClearItem::OnEnable() {
-  if (BoxRewardItem* box = _boxRewardItem.get()) {
+  if (BoxRewardItem* box = boxRewardItem()) {
     eng::Ref<ClearItem> self(this);
     box->CilckEvent.AddListener([self] {
       if (ClearItem* item = self.get()) item->ClickRewardBox();
@@ -67,7 +69,7 @@ bool ClearItem::IsBoxOpenable() const {
 }
 
 void ClearItem::UpdateClearItem() {
-  BoxRewardItem* box = _boxRewardItem.get();
+  BoxRewardItem* box = boxRewardItem();
   // An opening box has been paid for: its panel stays hidden until it is gone.
   if (!box || box->IsOpening()) return;
   if (!IsBoxOpenable()) {
@@ -82,7 +84,7 @@ void ClearItem::UpdateClearItem() {
 }
 
 void ClearItem::ClickRewardBox() {
-  BoxRewardItem* box = _boxRewardItem.get();
+  BoxRewardItem* box = boxRewardItem();
   if (!box || box->IsOpening() || !IsBoxOpenable() || !box->JudgeCurExpendList()) return;
   // The costs are taken now, not when the animation ends: a second box tapped meanwhile
   // sees what is left. The record is kept as rewarded first, so a kill before the reward

@@ -49,7 +49,7 @@ class ClearItem : public eng::Behaviour {
   // A tap on the box: opens it when it is unlocked, not opening and its costs are held.
   void ClickRewardBox();
   void SetItemId(const std::string& id) { itemId = ITEM_ID_PREFIX + id; }
-  BoxRewardItem* boxRewardItem() const;
+  BoxRewardItem* boxRewardItem();
 
   void Awake() override;
   void OnEnable() override;
