@@ -7,6 +7,7 @@
 #include "core/log/Log.h"
 #include "engine/scene/Transform.h"
 #include "world/actors/IBuilding.h"
+#include "world/houses/House.h"
 #include "world/plots/AreaItem.h"
 #include "world/plots/ClearItem.h"
 #include "world/plots/DictionarySerialized.h"
@@ -134,7 +135,13 @@ void PlotAreaMgr::UpdateClearItemData(const std::shared_ptr<ClearItemData>& reco
   m_allClearItemData->clearItemDataDic[record->itemId] = record;
 }
 
-IBuilding* PlotAreaMgr::GetBeingBuiltHouseByAreaItem(AreaItem* /*areaItem*/) const { return nullptr; }
+IBuilding* PlotAreaMgr::GetBeingBuiltHouseByAreaItem(AreaItem* areaItem) const {
+  IBuilding* building = areaItem ? areaItem->Building() : nullptr;
+  if (!building || building->BuildingType() != EBuildingType::House) return nullptr;
+  const House* house = building->Cast<House>();
+  const HouseData* record = house && house->attributes() ? house->attributes()->houseData.get() : nullptr;
+  return record && !record->isBuilted && record->isBeingBuilt ? building : nullptr;
+}
 
 template <class Test, class Expand>
 bool PlotAreaMgr::RingSearch(const eng::Vector2Int& start, Test test, Expand expand, eng::Vector2Int& found) {
