@@ -93,7 +93,7 @@ void BoardScrollView::RefreshAllShownItem() {
     slot->gameObject()->SetActive(true);
     eng::Transform* t = player->transform();
     t->SetPosition(slot->position());
-    t->SetRotation(eng::Quaternion::Euler(0, 180, 0));
+    t->SetLocalRotation(eng::Quaternion::Euler(0, 180, 0));  // about the holder's vertical axis
     t->SetLocalScale(eng::Vector3(fObjScale, fObjScale, fObjScale));
   }
 }

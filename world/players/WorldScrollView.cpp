@@ -130,7 +130,7 @@ void WorldScrollView::RefreshAllShownItem() {
     eng::Transform* t = player->transform();
     t->SetPosition(slot->position());
     t->SetLocalScale(eng::Vector3(kListedScale, kListedScale, kListedScale));
-    t->SetRotation(FacingTheCamera());
+    t->SetLocalRotation(FacingTheCamera());  // about the holder's vertical axis: a holder facing the camera tilts them with it
   }
 }
 

@@ -79,7 +79,8 @@ void ClearItem::UpdateClearItem() {
   box->BoxUnLock();
   if (LevelMgr* level = LevelMgr::Instance(); level && level->IsOpenGuideBox() <= 0) {
     level->SetGuideBoxAreaId(areaId);
-    level->OpenGuideBox();
+    // The guide belongs to the idle world's screen; entering the idle world shows it.
+    if (level->CurSceneState() == EGameSceneState::KIdo) level->OpenGuideBox();
   }
 }
 
