@@ -6,6 +6,7 @@
 #include "core/log/Log.h"
 #include "engine/console/Console.h"
 #include "engine/render/Material.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "stepflow/BindParameterBase.h"
@@ -91,20 +92,18 @@ void StepFlowchart::Update() {
 void StepFlowchart::Init() {
   if (init_) return;
   init_ = true;
-  std::string error;
-  if (!Validate(error)) {
-    valid_ = false;
-    const std::string where = gameObject() ? gameObject()->transform()->GetPath() : std::string("(detached)");
-    eng::Console::Error("StepFlowchart " + where + ": " + error + "; the flowchart will not run");
-    return;
-  }
+  // Loading refuses these (StepFlowchartLoader); a flowchart made some other way runs as
+  // far as it can: empty entries and stray wires are skipped, a mistyped binding reads
+  // its unbound value.
+  const std::string where = gameObject() ? gameObject()->transform()->GetPath() : std::string("(detached)");
+  for (const std::string& fault : Faults())
+    eng::Console::Error("StepFlowchart " + where + ": " + fault + "; skipped when it runs");
   for (Kel::StepContent& step : Contents) step.Init(this);
 }
 
 void StepFlowchart::Begin() {
   if (isBegan_) return;
   Init();
-  if (!valid_) return;
   isBegan_ = true;
   stepIndex_ = 0;
   Next(false);
@@ -195,36 +194,43 @@ void StepFlowchart::Back(int count) {
 }
 
 bool StepFlowchart::Validate(std::string& error) const {
-  for (size_t s = 0; s < Contents.size(); ++s) {
+  std::vector<std::string> faults;
+  CollectFaults(faults, true);
+  if (faults.empty()) return true;
+  error = faults.front();
+  return false;
+}
+
+std::vector<std::string> StepFlowchart::Faults() const {
+  std::vector<std::string> faults;
+  CollectFaults(faults, false);
+  return faults;
+}
+
+void StepFlowchart::CollectFaults(std::vector<std::string>& faults, bool firstOnly) const {
+  auto full = [&] { return firstOnly && !faults.empty(); };
+  for (size_t s = 0; s < Contents.size() && !full(); ++s) {
     const Kel::StepContent& step = Contents[s];
     const std::string where = "step " + std::to_string(s) + " \"" + step.Name + "\": ";
     const int count = static_cast<int>(step.Operations.size());
-    for (int i = 0; i < count; ++i) {
-      if (!step.Operations[i]) {
-        error = where + "operation " + std::to_string(i) + " is empty";
-        return false;
-      }
-    }
-    for (size_t w = 0; w < step.Wireds.size(); ++w) {
+    for (int i = 0; i < count && !full(); ++i)
+      if (!step.Operations[i]) faults.push_back(where + "operation " + std::to_string(i) + " is empty");
+    for (size_t w = 0; w < step.Wireds.size() && !full(); ++w) {
       const StepWired& wire = step.Wireds[w];
       const std::string wireName = "wire " + std::to_string(w);
       const int option = static_cast<int>(wire.Option);
       if (option < 0 || option > 2) {
-        error = where + wireName + " has an unknown option " + std::to_string(option);
-        return false;
-      }
-      if (wire.Left < -1 || wire.Left >= count) {
-        error = where + wireName + " starts at operation " + std::to_string(wire.Left) + ", outside its " +
-                std::to_string(count) + " operations";
-        return false;
-      }
-      if (wire.Right < 0 || wire.Right >= count) {
-        error = where + wireName + " leads to operation " + std::to_string(wire.Right) + ", outside its " +
-                std::to_string(count) + " operations";
-        return false;
+        faults.push_back(where + wireName + " has an unknown option " + std::to_string(option));
+      } else if (wire.Left < -1 || wire.Left >= count) {
+        faults.push_back(where + wireName + " starts at operation " + std::to_string(wire.Left) + ", outside its " +
+                         std::to_string(count) + " operations");
+      } else if (wire.Right < 0 || wire.Right >= count) {
+        faults.push_back(where + wireName + " leads to operation " + std::to_string(wire.Right) + ", outside its " +
+                         std::to_string(count) + " operations");
       }
     }
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !full(); ++i) {
+      if (!step.Operations[i]) continue;
       StepOperation& op = *step.Operations[i];
       // A name without any parameter is no authoring fault the loader can judge: it reads
       // the unbound value and logs at start-up. A name that exists only with another type is.
@@ -234,15 +240,14 @@ bool StepFlowchart::Validate(std::string& error) const {
         if (FindParameter(binding.ParameterName, &wanted)) return true;
         const StepParameter* other = FindParameter(binding.ParameterName, nullptr);
         if (!other) return true;
-        error = where + "operation " + std::to_string(i) + " \"" + op.Name + "\": binding " + field + " wants " +
-                std::string(StepParameter::TypeName(wanted)) + ", but parameter \"" + binding.ParameterName +
-                "\" is " + std::string(StepParameter::TypeName(other->Type));
-        return false;
+        faults.push_back(where + "operation " + std::to_string(i) + " \"" + op.Name + "\": binding " + field +
+                         " wants " + std::string(StepParameter::TypeName(wanted)) + ", but parameter \"" +
+                         binding.ParameterName + "\" is " + std::string(StepParameter::TypeName(other->Type)));
+        return !firstOnly;
       };
-      if (!VisitFields(op, "", check)) return false;
+      VisitFields(op, "", check);
     }
   }
-  return true;
 }
 
 const StepParameter* StepFlowchart::FindParameter(std::string_view name, const Type* type) const {
@@ -359,13 +364,13 @@ void StepFlowchart::SetTextureParameter(std::string_view name, eng::Texture* val
   if (StepParameter* p = GetParameter(name, Type::Texture)) p->TextureValue = eng::Ref<eng::Texture>(value);
 }
 
-eng::Object* StepFlowchart::GetAudioClipParameter(std::string_view name) {
+eng::AudioClip* StepFlowchart::GetAudioClipParameter(std::string_view name) {
   const StepParameter* p = GetParameter(name, Type::AudioClip);
   return p ? p->AudioClipValue.get() : nullptr;
 }
 
-void StepFlowchart::SetAudioClipParameter(std::string_view name, eng::Object* value) {
-  if (StepParameter* p = GetParameter(name, Type::AudioClip)) p->AudioClipValue = eng::Ref<eng::Object>(value);
+void StepFlowchart::SetAudioClipParameter(std::string_view name, eng::AudioClip* value) {
+  if (StepParameter* p = GetParameter(name, Type::AudioClip)) p->AudioClipValue = eng::Ref<eng::AudioClip>(value);
 }
 
 eng::Material* StepFlowchart::GetMaterialParameter(std::string_view name) {

@@ -15,6 +15,7 @@ namespace eng {
 class GameObject;
 class Material;
 class Texture;
+class AudioClip;
 }
 
 namespace Kel {
@@ -46,8 +47,8 @@ class StepFlowchart : public eng::Behaviour {
   bool Pause() const { return pause_; }
   void SetPause(bool pause) { pause_ = pause; }
 
-  // Starts the run; nothing once begun. A flowchart whose authored data fails Validate
-  // logs the reason and never begins.
+  // Starts the run; nothing once begun. Faults of the authored data (see Validate) are
+  // logged at the first begin and skipped while it runs.
   void Begin();
   // Ends the run, skipping the current and every later step.
   void End(bool broken);
@@ -60,6 +61,8 @@ class StepFlowchart : public eng::Behaviour {
   // unknown wire options, and bindings whose parameter exists only with another type.
   // The error names the step.
   bool Validate(std::string& error) const;
+  // Every such fault.
+  std::vector<std::string> Faults() const;
 
   // The first parameter of that name (and type); null, with an error line, when none.
   StepParameter* GetParameter(std::string_view parameterName, StepParameter::ParameterType parameterType);
@@ -89,8 +92,8 @@ class StepFlowchart : public eng::Behaviour {
   eng::Texture* GetTextureParameter(std::string_view name);
   void SetTextureParameter(std::string_view name, eng::Texture* value);
   // Any engine object until the engine has audio clips.
-  eng::Object* GetAudioClipParameter(std::string_view name);
-  void SetAudioClipParameter(std::string_view name, eng::Object* value);
+  eng::AudioClip* GetAudioClipParameter(std::string_view name);
+  void SetAudioClipParameter(std::string_view name, eng::AudioClip* value);
   eng::Material* GetMaterialParameter(std::string_view name);
   void SetMaterialParameter(std::string_view name, eng::Material* value);
 
@@ -99,6 +102,7 @@ class StepFlowchart : public eng::Behaviour {
 
  private:
   void Init();
+  void CollectFaults(std::vector<std::string>& faults, bool firstOnly) const;
   void Excute();
   void Next(bool isMoveIndex);
   const StepParameter* FindParameter(std::string_view name, const StepParameter::ParameterType* type) const;
@@ -109,7 +113,6 @@ class StepFlowchart : public eng::Behaviour {
   bool isBegan_ = false;
   bool isCompleted_ = false;
   bool init_ = false;
-  bool valid_ = true;
   bool pause_ = false;
   bool ending_ = false;
   bool backRestarting_ = false;

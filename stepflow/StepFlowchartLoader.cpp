@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/console/Console.h"
+#include "engine/content/AssetLoaders.h"
 #include "engine/object/JsonDepth.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -83,6 +84,24 @@ bool CheckNode(const json& node, const std::string& path, std::string& error) {
 void Refuse(std::string_view source, const std::string& error) {
   eng::Console::Error("flowchart template " + std::string(source) + ": " + error);
 }
+
+// Templates read from bundles go through the flowchart checks, so a faulty flowchart is
+// refused when its template loads, named by its path, rather than found at its first run.
+bool LoadCheckedTemplate(const eng::BundleEntry& entry, std::vector<std::shared_ptr<eng::Object>>& out,
+                         std::string& error) {
+  auto root = StepFlowchartLoader::Load(entry.text(), entry.path);
+  if (!root) {
+    error = "template " + entry.path + " could not be read";
+    return false;
+  }
+  out.push_back(std::move(root));
+  return true;
+}
+
+[[maybe_unused]] const bool kBundleTemplatesChecked = [] {
+  eng::AssetLoaders::Register(eng::AssetKind::Template, &LoadCheckedTemplate);
+  return true;
+}();
 
 }  // namespace
 

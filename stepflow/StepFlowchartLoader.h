@@ -11,7 +11,8 @@ namespace Kel {
 // Loads an object template that carries flowcharts and refuses it, with one error line on
 // the engine console naming the template, the object and the step, when a flowchart in it
 // holds an empty operation entry, an operation of an unknown class, a wire outside its
-// step's operations or a binding whose parameter has another type.
+// step's operations or a binding whose parameter has another type. Every template read
+// from a bundle is loaded this way (it is the loader of the template kind).
 class StepFlowchartLoader {
  public:
   static std::shared_ptr<eng::GameObject> Load(std::string_view text, std::string_view source);

@@ -1,5 +1,6 @@
 #include "stepflow/StepParameter.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/object/EnumValues.h"
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@ namespace eng {
 class GameObject;
 class Material;
 class Texture;
+class AudioClip;
 }
 
 namespace Kel {
@@ -45,8 +47,7 @@ struct StepParameter {
   eng::Color ColorValue;
   eng::Ref<eng::GameObject> GameObjectValue;
   eng::Ref<eng::Texture> TextureValue;
-  // Any engine object until the engine has audio clips.
-  eng::Ref<eng::Object> AudioClipValue;
+  eng::Ref<eng::AudioClip> AudioClipValue;
   eng::Ref<eng::Material> MaterialValue;
 
   static std::string_view TypeName(ParameterType type);
@@ -59,3 +60,6 @@ struct eng::StructTraits<Kel::StepParameter> {
   static constexpr const char* kTypeName = "StepParameter";
   static void Describe(eng::TypeBuilder<Kel::StepParameter>& b);
 };
+
+ENG_ENUM_VALUES(Kel::StepParameter::ParameterType, Kel::StepParameter::ParameterType::String,
+                Kel::StepParameter::ParameterType::Material)

@@ -16,8 +16,11 @@
 #include "engine/content/Hash128.h"
 #include "engine/content/PlayerSettings.h"
 #include "engine/content/NameMatch.h"
+#include "engine/console/Console.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Engine.h"
+#include "stepflow/StepFlowchartLoader.h"
 #include "tools/ConfigDatabaseBuilder.h"
 #include "content/update/Md5.h"
 
@@ -112,8 +115,8 @@ std::string CheckShader(const std::string& text) {
 }
 
 // The game reads a component field it does not know as a warning and goes on without it,
-// so a misspelt field would silently keep its default: the build refuses it. Types this
-// program does not know (a test's components) are left to whoever registers them.
+// so a misspelt field would silently keep its default: the build refuses it. A type this
+// program does not know is left to the loaders' check that follows, which refuses it.
 std::string CheckObjectTree(const json& node, const std::string& path, int depth = 0) {
   if (depth > 64) return "nests objects deeper than 64 levels";
   if (!node.is_object()) return "has an object that is not a JSON object" + (path.empty() ? "" : " at " + path);
@@ -199,6 +202,53 @@ std::string CheckWithLoader(eng::AssetKind kind, const std::vector<uint8_t>& dat
   return "cannot be read: " + error;
 }
 
+// Templates and scenes are read by the game's own loaders (flowcharts in them through the
+// flowchart checks), inside an engine of their own whose asset store answers a stand-in of
+// the asked type for every {"$asset"}: whether those assets exist is checked apart, with the
+// bundle dependencies. The reason is what the loaders logged.
+std::string CheckWithGameLoaders(eng::AssetKind kind, const std::vector<uint8_t>& data) {
+  std::string logged;
+  eng::Console::Sink previous = eng::Console::SetSink([&logged](eng::LogType type, std::string_view line) {
+    if (type != eng::LogType::Error) return;
+    if (!logged.empty()) logged += "; ";
+    logged += line;
+  });
+  bool ok = false;
+  {
+    eng::Engine engine;
+    std::vector<std::shared_ptr<eng::Serializable>> standIns;
+    engine.SetAssetResolver([&standIns](const std::string&, const eng::TypeInfo& type) -> eng::Ref<eng::Object> {
+      const eng::TypeInfo* made = type.creatable() ? &type : nullptr;
+      for (const eng::TypeInfo* other : eng::TypeRegistry::Instance().All())
+        if (!made && other->creatable() && other->IsA(type)) made = other;
+      if (!made) return {};
+      auto object = std::dynamic_pointer_cast<eng::Object>(made->Create());
+      standIns.push_back(object);
+      return eng::Ref<eng::Object>(object);
+    });
+    if (kind == eng::AssetKind::Template) {
+      eng::BundleEntry entry;
+      entry.path = "source";
+      entry.kind = kind;
+      entry.data = data.data();
+      entry.size = data.size();
+      std::vector<std::shared_ptr<eng::Object>> objects;
+      std::string error;
+      ok = eng::AssetLoaders::Load(entry, objects, error);
+    } else {
+      // A scene's roots load as the children of one holder, as the scene build does.
+      json doc = json::parse(Text(data), nullptr, false);
+      json tree = {{"name", ""}, {"children", doc["roots"]}};
+      ok = StepFlowchartLoader::Load(tree.dump(), "source") != nullptr;
+    }
+  }
+  eng::Console::SetSink(std::move(previous));
+  if (ok) return {};
+  for (const char* prefix : {"flowchart template source: ", "template source: "})
+    for (size_t at; (at = logged.find(prefix)) != std::string::npos;) logged.erase(at, std::strlen(prefix));
+  return "cannot be loaded: " + (logged.empty() ? std::string("the loader refused it") : logged);
+}
+
 // Checks the bytes against their kind; the reason when they do not fit.
 std::string CheckContent(eng::AssetKind kind, const std::vector<uint8_t>& data) {
   switch (kind) {
@@ -211,11 +261,14 @@ std::string CheckContent(eng::AssetKind kind, const std::vector<uint8_t>& data) 
       if (doc.is_discarded() || !doc.is_object()) return "is not a JSON object";
       if (kind == eng::AssetKind::Scene && !(doc.contains("roots") && doc["roots"].is_array()))
         return "is a scene without a \"roots\" array";
-      if (kind == eng::AssetKind::Template) return CheckObjectTree(doc, "");
+      if (kind == eng::AssetKind::Template) {
+        if (std::string why = CheckObjectTree(doc, ""); !why.empty()) return why;
+        return CheckWithGameLoaders(kind, data);
+      }
       if (kind == eng::AssetKind::Scene) {
         for (const json& root : doc["roots"])
           if (std::string why = CheckObjectTree(root, ""); !why.empty()) return why;
-        return {};
+        return CheckWithGameLoaders(kind, data);
       }
       if (kind == eng::AssetKind::Material) return CheckMaterial(doc);
       if (kind == eng::AssetKind::Mesh) return CheckWithLoader(kind, data);
@@ -335,10 +388,7 @@ void ContentBuilder::ScanBundles() {
       Error("two bundle folders differ only in case: " + name);
       continue;
     }
-    if (name.find_first_of(" @:.") != std::string::npos) {
-      Error("bundle folder " + name + " may not hold blanks, '@', ':' or '.'");
-      continue;
-    }
+    if (!CheckBundleFolderName(name)) continue;
     ScanFolder(folder, name, "Assets/Bundles/" + name, false);
   }
 }
@@ -357,9 +407,35 @@ void ContentBuilder::ScanFolder(const fs::path& root, const std::string& folder,
   }
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {
-    if (file.extension() == ".sprites") continue;  // read with its texture
+    if (file.extension() == ".sprites") {
+      CheckSpritesHaveAnImage(file, folder + "/" + fs::relative(file, root).generic_string());
+      continue;  // read with its texture
+    }
     ReadSource(file, folder, fs::relative(file, root).generic_string(), assetRoot, resources);
   }
+}
+
+void ContentBuilder::CheckSpritesHaveAnImage(const fs::path& sprites, const std::string& where) {
+  for (const char* extension : {".png", ".jpg", ".jpeg"}) {
+    fs::path image = sprites;
+    image.replace_extension(extension);
+    std::error_code ec;
+    if (fs::is_regular_file(image, ec)) return;
+  }
+  Error(where + ": a sprites file without its image (" + sprites.stem().string() + ".png beside it)");
+}
+
+bool ContentBuilder::CheckBundleFolderName(const std::string& name) {
+  if (name.find_first_of(" @:.") != std::string::npos) {
+    Error("bundle folder " + name + " may not hold blanks, '@', ':' or '.'");
+    return false;
+  }
+  // Its bundle would be written over the listing of every bundle's assets.
+  if (eng::LowerAscii(name) == "manifest") {
+    Error("bundle folder " + name + " would be the bundle manifest.qv, which holds the listing of the assets");
+    return false;
+  }
+  return true;
 }
 
 bool ContentBuilder::ReadSource(const fs::path& file, const std::string& folder, const std::string& relative,

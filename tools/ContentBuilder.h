@@ -73,6 +73,9 @@ class ContentBuilder {
 
   void Error(std::string message) { errors_.push_back(std::move(message)); }
   void ScanBundles();
+  // False (with the error) for a folder whose bundle name is not allowed.
+  bool CheckBundleFolderName(const std::string& name);
+  void CheckSpritesHaveAnImage(const std::filesystem::path& sprites, const std::string& where);
   void ScanFolder(const std::filesystem::path& root, const std::string& folder, const std::string& assetRoot,
                   bool resources);
   bool ReadSource(const std::filesystem::path& file, const std::string& folder, const std::string& relative,

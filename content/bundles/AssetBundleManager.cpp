@@ -114,7 +114,8 @@ void AssetBundleManager::InstallAssetResolver() {
     auto* single = dynamic_cast<BundleAsset*>(handle.get());
     if (holder && single && single->request.get() == holder) handle->Release();  // its own bundle
     else if (holder) holder->HoldReferencedAsset(handle);
-    else if (ScenesRef* marker = ScenesRef::Instance()) AutoReleaseOnDestroy(marker->gameObject(), handle);
+    else if (ScenesRef* marker = ScenesRef::Instance())  // the scene being loaded, else the active one
+      AutoReleaseOnDestroy(marker->gameObject(), handle);
     return object;
   });
 }

@@ -72,7 +72,9 @@ bool Assets::InitializeBundle() {
     return false;
   }
   auto bundle = Bundles::Load("manifest.qv");
-  if (!bundle) {
+  if (!bundle || !bundle->error().empty()) {
+    // A listing that failed to open stays in the table with its error; given back, it closes.
+    if (bundle) bundle->Release();
     eng::Console::Error("assets manifest not exist.");
     return false;
   }
@@ -233,9 +235,9 @@ void Assets::UnloadUnusedAssets() {
 
 void Assets::OnSceneUnloaded(eng::Scene* scene) {
   if (ReleaseAssetOnDestroy::HasInstance()) {
-    ReleaseAssetOnDestroy* release = ReleaseAssetOnDestroy::Instance();
-    release->ReleaseAssetsByRefGO(scenesRefGO.get());
-    if (scenesRefGO) release->ReleaseAssetsByRefGO(nullptr);
+    // The unloaded scene's marker is gone with it: what was bound to it, or to anything else
+    // already gone, is given back. A living marker (another scene's) keeps its entries.
+    ReleaseAssetOnDestroy::Instance()->ReleaseAssetsByRefGO(nullptr);
   }
   // The scene's own handle, by its whole file name: "restart.scene" is not "start"'s.
   const std::string fileName = scene->name() + std::string(eng::AssetBundle::kSceneFileSuffix);

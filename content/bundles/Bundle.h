@@ -45,6 +45,9 @@ class Bundle : public BundleLogger {
 
   void Load() { OnLoad(); }
   void Unload() { OnUnload(); }
+  // A synchronous load of a bundle that is opening in the background finishes the open
+  // first; this kind is open at once.
+  virtual void FinishOpen() {}
 
   eng::Ref<eng::Object> LoadAsset(std::string_view assetName, const eng::TypeInfo& assetType);
   template <class T>

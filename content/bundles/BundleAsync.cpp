@@ -18,6 +18,10 @@ void BundleAsync::OnUnload() {
   ReleaseReferencedAssets();
 }
 
+void BundleAsync::FinishOpen() {
+  if (_request) _request->WaitForCompletion();
+}
+
 float BundleAsync::progress() { return _request ? _request->progress() : 1.0f; }
 
 bool BundleAsync::isDone() {

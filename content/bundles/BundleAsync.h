@@ -18,6 +18,7 @@ class BundleAsync : public Bundle, public eng::RoutineStep {
   float progress() override;
   bool isDone() override;
   eng::AssetBundle* assetBundle() override;
+  void FinishOpen() override;
 
   bool MoveNext() override { return !isDone(); }
   eng::AssetBundle* Current() { return assetBundle(); }

@@ -23,6 +23,10 @@ void BundleWWW::OnUnload() {
   ReleaseReferencedAssets();
 }
 
+void BundleWWW::FinishOpen() {
+  if (_request) _request->WaitForCompletion();
+}
+
 float BundleWWW::progress() { return _request ? _request->progress() : 1.0f; }
 
 bool BundleWWW::isDone() {

@@ -105,6 +105,10 @@ std::shared_ptr<Bundle> Bundles::LoadInternal(const std::string& assetBundleName
     }
   }
   if (auto open = Find(name)) {
+    if (!asyncRequest) {
+      open->FinishOpen();
+      for (auto& dependency : open->dependencies) dependency->FinishOpen();
+    }
     open->Retain();
     return open;
   }

@@ -4,14 +4,18 @@
 
 namespace Kel {
 
-// Marks the current scene: content bound to its object ("ScenesRef") with
-// AssetBundleManager::AutoReleaseOnDestroy is given back when the scene is unloaded.
+// Marks a scene: content bound to its object ("ScenesRef") with
+// AssetBundleManager::AutoReleaseOnDestroy is given back when the scene is unloaded. Each
+// scene has its own, so an added scene's content goes with that scene.
 class ScenesRef : public eng::Behaviour {
   ENG_TYPE(ScenesRef, eng::Behaviour)
 
  public:
-  // Makes a new "ScenesRef" object in the current scene when there is none.
+  // The current scene's marker (the scene being loaded while one loads, else the active
+  // one); made there when it has none.
   static ScenesRef* Instance();
+  // The marker of that scene, made at its root when it has none; null without a scene.
+  static ScenesRef* ForScene(eng::Scene* scene);
   static void ResetForTests() { m_s_instance = nullptr; }
 
   void OnDestroy() override;

@@ -5,7 +5,8 @@ namespace Kel {
 std::unique_ptr<DataSource> DataJson::ds_;
 
 void DataJson::Init(DataSource::TextLoader loader) {
-  if (!ds_) ds_ = std::make_unique<DataSource>(std::move(loader));
+  if (ds_) return;
+  ds_ = std::make_unique<DataSource>(loader ? std::move(loader) : DataSource::TextLoader(&DataSource::BuiltInText));
 }
 
 void DataJson::Close() {

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/log/Log.h"
+#include "engine/content/Resources.h"
+#include "engine/content/TextAsset.h"
 #include "engine/object/FieldSerializer.h"
 #include "engine/time/Engine.h"
 
@@ -11,6 +13,11 @@ namespace Kel {
 namespace {
 double RealTime() { return eng::Engine::HasCurrent() ? eng::Engine::Current().clock().Seconds() : 0.0; }
 }  // namespace
+
+std::optional<std::string> DataSource::BuiltInText(const std::string& path) {
+  if (eng::Ref<eng::TextAsset> text = eng::Resources::Load<eng::TextAsset>(path)) return text->text();
+  return std::nullopt;
+}
 
 DataSource::Rows DataSource::ParseFromJson(const eng::TypeInfo& type, const std::string& name) {
   const double started = RealTime();

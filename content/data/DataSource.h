@@ -20,6 +20,9 @@ class DataSource {
 
   explicit DataSource(TextLoader loader) : loader_(std::move(loader)) {}
 
+  // The engine's built-in text resources (eng::Resources), the source the game's registry reads.
+  static std::optional<std::string> BuiltInText(const std::string& path);
+
   static std::string GetPath(const std::string& file) { return "Settings/" + file; }
 
   // The rows kept under name, else parsed and kept.

@@ -12,7 +12,11 @@ std::string SqlValueKey(const SqlValue& value) {
       std::snprintf(buffer, sizeof buffer, "r%.17g", std::get<double>(value));
       return buffer;
     }
-    case 3: return "t" + std::get<std::string>(value);
+    case 3: {
+      // Length first: no text can then run into the next value of a list.
+      const std::string& text = std::get<std::string>(value);
+      return "t" + std::to_string(text.size()) + ":" + text;
+    }
     default: return "n";
   }
 }

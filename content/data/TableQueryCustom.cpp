@@ -196,7 +196,8 @@ std::optional<TableQueryCustom::Rows> TableQueryCustom::FormAll(const eng::TypeI
   if (!Run(type, cmd, params, rows)) return std::nullopt;
   const double took = RealSeconds() - started;
   int& count = sqlExecCounterMap_[key];
-  if (count >= triggerCacheNum_ || took >= triggerCacheTimer_) {
+  // In the trigger's own precision: a run of exactly the trigger's time is cached.
+  if (count >= triggerCacheNum_ || static_cast<float>(took) >= triggerCacheTimer_) {
     sqlResultCacheMap_[key] = std::make_shared<const Rows>(rows);
     eng::Console::Info("【添加缓存】 " + cmd);
   } else {

@@ -2,29 +2,6 @@
 
 namespace Kel {
 
-namespace {
-
-// RFC 3986 unreserved characters stay; everything else becomes %XX.
-std::string PercentEncode(const std::string& text) {
-  static const char* kHex = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size());
-  for (unsigned char c : text) {
-    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                            c == '.' || c == '_' || c == '~';
-    if (unreserved) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
 HttpRequest::HttpRequest(const std::string& url) : m_baseUrl(url) { m_httpURL.Parse(url); }
 
 void HttpRequest::SetUrl(const std::string& url) {
@@ -84,7 +61,7 @@ std::string HttpRequest::ToParamsUrl() const {
     if (!out.empty()) out += '&';
     out += key;
     out += '=';
-    out += PercentEncode(value);
+    out += HttpURL::PercentEncode(value);
   }
   return out;
 }

@@ -96,4 +96,22 @@ void HttpURL::IPV6CheckAndRelpace() {
   ReplaceAuthority(JoinHostPort(m_host, m_port));
 }
 
+std::string HttpURL::PercentEncode(const std::string& text, const std::string& keep) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                            c == '.' || c == '_' || c == '~' || keep.find(static_cast<char>(c)) != std::string::npos;
+    if (unreserved) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
 }  // namespace Kel

@@ -15,6 +15,10 @@ class HttpURL {
   void ReplaceHostWithPort(const std::string& hostWithPort);
   void IPV6CheckAndRelpace();
 
+  // RFC 3986: unreserved characters (and those in `keep`) stay, every other byte is %XX.
+  // A query value keeps nothing; a path keeps its "/".
+  static std::string PercentEncode(const std::string& text, const std::string& keep = "");
+
   const std::string& Url() const { return m_url; }
   void SetUrl(std::string url) { m_url = std::move(url); }
   const std::string& Host() const { return m_host; }

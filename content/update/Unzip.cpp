@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "core/paths/SafePath.h"
+#include "core/runloop/Runloop.h"
 #include "content/update/UnzipEvent.h"
 #include "core/paths/ErrorDomain.h"
 #include "engine/platform/AtomicFile.h"
@@ -205,6 +206,7 @@ void Unzip::Start(const std::string& ignoreFileName, FinishCallback finishCallba
   m_onUnzipFinish = std::move(finishCallback);
   m_onUnzipProgress = std::move(progressCallback);
   Open();
+  Runloop::Instance();  // the worker reports back through it
   eng::Engine::Current().threadPool().Post([self = shared_from_this()] { self->RunWorker(); });
 }
 

@@ -96,6 +96,7 @@ class MainThreadCall : public RunloopObserver {
 // Checks the file on a pool worker; `done` gets the reason of a mismatch (empty when good)
 // on the main thread.
 void VerifyAsync(std::string path, int64_t size, std::string hash, std::function<void(const std::string&)> done) {
+  Runloop::Instance();  // the worker reports back through it
   eng::Engine::Current().threadPool().Post([path = std::move(path), size, hash = std::move(hash),
                                             done = std::move(done)]() mutable {
     std::string failure = CheckFile(path, size, hash);
@@ -183,6 +184,10 @@ void UpdateCenter::DownloadMeta() {
   if (!FileHelper::IsFolderExits(folder)) FileHelper::CreateNewFolder(folder);
   const std::string target = folder + "meta.json";
   if (FileHelper::IsFileExist(target)) FileHelper::DeleteFileSync(target);
+  // The manifest is fetched afresh: a partial one left by an interrupted check would be
+  // resumed into this one (same length, old bytes then new ones), which never reads.
+  const std::string partial = target + ".download";
+  if (FileHelper::IsFileExist(partial)) FileHelper::DeleteFileSync(partial);
 
   DownloadManager* manager = DownloadManager::Instance();
   if (!manager) {
@@ -207,12 +212,22 @@ void UpdateCenter::DownloadMeta() {
           return;
         }
         int64_t total = 0;
+        std::vector<std::shared_ptr<UpdateContent>> contents;
         for (const MetaInfo::MetaDiff& diff : diffs) {
           auto content = std::make_shared<UpdateContent>();
           content->GetResult(diff);
-          if (content->FileSize() > 0) total += content->FileSize();
-          Add2UpdateList(std::move(content));
+          // A file to fetch must say how big it is: its download is checked against it.
+          if (content->State() != -1 && content->FileSize() < 0) {
+            auto sizeError = UpdateError("the server manifest gives no valid size for " + diff.url + ": \"" +
+                                         diff.size + "\"");
+            Log::Error("UpdateCenter: ", sizeError->Description());
+            CrossCtxEvtManager::PubEvt("metaDownloadFinish", std::any(UpdateDataEntity{"", sizeError}));
+            return;
+          }
+          total += std::max<int64_t>(content->FileSize(), 0);
+          contents.push_back(std::move(content));
         }
+        for (auto& content : contents) Add2UpdateList(std::move(content));
         const std::string sizeText = SizeText(total);
         eng::Console::Warning("DownLoadFinishMeta: " + sizeText);
         CrossCtxEvtManager::PubEvt("metaDownloadFinish", std::any(UpdateDataEntity{sizeText, nullptr}));
@@ -301,7 +316,7 @@ void UpdateCenter::StartNextDownload() {
       return;
     }
     manager->StartDownLoad(
-        m_ucd->GetMetaBasePath() + item->Url(), fullPath,
+        m_ucd->GetMetaBasePath() + HttpURL::PercentEncode(item->Url(), "/"), fullPath,
         [this, life, keep](HttpDownloadTask& task, const std::shared_ptr<Error>& error) {
           if (life.expired()) return;
           OnFileDownloaded(keep.get(), task.SavePath(), error);

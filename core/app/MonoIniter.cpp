@@ -18,7 +18,6 @@
 #include "engine/time/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "pkg/tween/Tweens.h"
-#include "stepflow/interaction/ScreenshotManager.h"
 #include "stepflow/pool/PoolManager.h"
 #include "ui/facade/AppFacade.h"
 #include "ui/view/UIRoot2d.h"
@@ -81,9 +80,6 @@ void MonoIniter::InstallSoundSources() {
   };
   pool.release = [](eng::GameObject* instance) { PoolManager::Instance()->ReleaseObject(instance); };
   SoundMgr::SetEffectPool(std::move(pool));
-  ScreenshotManager::SetShutterPlayer([](eng::Object* clip) {
-    if (auto* sound = dynamic_cast<eng::AudioClip*>(clip)) SoundMgr::Instance()->PlayAudio(sound, 1, false);
-  });
 }
 
 void MonoIniter::OpenConfigDatabase() { DataSqlite::Init(PathHelper::FullPathForFileName(CONFIG_DB).FullPath()); }

@@ -59,7 +59,8 @@ class FSMMachine {
   TransitionId GetCurrentState() const { return m_currentState ? m_currentState->StateID() : TransitionId{}; }
 
   void FSMUpdate() {
-    if (m_currentState) m_currentState->Execute();
+    // Held for the call: an Execute that moves the machine on may drop the last reference.
+    if (std::shared_ptr<State> running = m_currentState) running->Execute();
   }
 
   const std::shared_ptr<State>& currentState() const { return m_currentState; }

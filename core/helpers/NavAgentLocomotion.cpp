@@ -13,26 +13,14 @@ namespace Kel {
 
 ENG_REGISTER(NavAgentLocomotion) {}
 
-namespace {
-eng::Component* FindAnimator(eng::GameObject* go) {
-  if (eng::Component* c = go->GetComponent("Animator")) return c;
-  eng::Transform* t = go->transform();
-  for (int i = 0; i < t->childCount(); ++i)
-    if (eng::Component* c = FindAnimator(t->GetChild(i)->gameObject())) return c;
-  return nullptr;
-}
-}  // namespace
-
 void NavAgentLocomotion::Start() {
-  anim = eng::Ref<eng::Component>(FindAnimator(gameObject()));
+  anim = eng::Ref<eng::Animator>(GetComponentInChildren<eng::Animator>());
   agent = eng::Ref<NavMeshAgent>(GetComponent<NavMeshAgent>());
   if (agent) agent->updatePosition = false;
 }
 
 void NavAgentLocomotion::SetTrigger(const char* name) {
-  eng::Component* a = anim.get();
-  if (!a) return;
-  if (const eng::MethodFn* fn = a->GetType().FindMethod("SetTrigger")) (*fn)(*a, std::any(std::string(name)));
+  if (eng::Animator* animator = anim.get()) animator->SetTrigger(name);
 }
 
 void NavAgentLocomotion::Update() {

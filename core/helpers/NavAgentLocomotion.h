@@ -1,7 +1,12 @@
 #pragma once
+#include "engine/anim/Animator.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
 #include "engine/scene/Behaviour.h"
+
+namespace eng {
+class Animator;
+}
 
 namespace Kel {
 
@@ -13,7 +18,7 @@ class NavAgentLocomotion : public eng::Behaviour {
   ENG_TYPE(NavAgentLocomotion, eng::Behaviour)
 
  public:
-  eng::Ref<eng::Component> anim;  // the first "Animator" of the object or its children
+  eng::Ref<eng::Animator> anim;  // the first animator of the object or its children
   eng::Ref<NavMeshAgent> agent;
   eng::Vector2 smoothDeltaPosition;
   eng::Vector2 velocity;

@@ -1,28 +1,15 @@
 #include "core/helpers/NavAgentMove.h"
 
-#include <cmath>
-
 #include "core/helpers/NavMeshAgent.h"
 #include "core/input/GameInputManager.h"
 #include "engine/console/Console.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 
 namespace Kel {
 
 ENG_REGISTER(NavAgentMove) { b.Field("cam", &NavAgentMove::cam); }
-
-namespace {
-bool GroundHit(const eng::Ray& ray, NavRaycastHit& hit) {
-  const float dy = ray.direction().y;
-  if (std::fabs(dy) < 1e-6f) return false;
-  const float t = -ray.origin().y / dy;
-  if (t < 0) return false;
-  hit.point = ray.GetPoint(t);
-  hit.distance = t;
-  return true;
-}
-}  // namespace
 
 void NavAgentMove::Start() {
   agent = eng::Ref<NavMeshAgent>(GetComponent<NavMeshAgent>());
@@ -37,9 +24,8 @@ void NavAgentMove::Start() {
 void NavAgentMove::Update() {
   if (!GameInputManager::IsClickTouch() || GameInputManager::IsTouchedUI() || !cam) return;
   const eng::Ray ray = cam->ScreenPointToRay(GameInputManager::TouchPostion());
-  NavRaycastHit hit;
-  const Raycaster& cast = raycaster();
-  if (!(cast ? cast(ray, hit) : GroundHit(ray, hit))) return;
+  eng::RaycastHit hit;
+  if (!eng::Physics::Raycast(ray, hit)) return;  // no length limit, the default ray-cast layers
   hitInfo = hit;
   if (agent) agent->SetDestination(hit.point);
 }

@@ -37,6 +37,7 @@ void FileCoper::Start(std::string_view ignoreFileName, FinishCallback finishCall
     Log::Error("FileCoper: no engine to run the job on");
     return;
   }
+  Runloop::Instance();  // the worker's finish is handed back through it
   eng::Engine::Current().threadPool().Post([self = shared_from_this()] { self->ThreadTask(); });
 }
 

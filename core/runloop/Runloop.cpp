@@ -47,6 +47,9 @@ bool Runloop::HasInstance() { return static_cast<bool>(S().instance); }
 void Runloop::Add(std::unique_ptr<RunloopObserver> item) {
   if (!item) return;
   RunloopState& s = S();
+  // On the main thread the run loop is made when missing; a worker cannot make one, so its
+  // items wait for it (the callers that post to workers make it first).
+  if (eng::Engine::HasCurrent() && eng::Engine::Current().IsMainThread() && !isDestroyed()) Instance();
   std::lock_guard guard(s.lock);
   if (s.isDestroy) return;
   s.queue.push_back(std::move(item));

@@ -13,8 +13,9 @@ namespace Kel {
 // the order queued, items queued meanwhile included, then keeps the item for reuse (at
 // most MaxRecycle per class). An item that throws is logged and the rest still run.
 //
-// Items queued while no run loop exists wait for one; after the run loop's component is
-// destroyed nothing is queued until a new one wakes.
+// Add on the main thread makes the run loop when there is none; items a worker queues while
+// none exists wait for one. After the run loop's component is destroyed nothing is queued
+// until a new one wakes.
 class Runloop : public eng::Behaviour {
   ENG_TYPE(Runloop, eng::Behaviour)
 

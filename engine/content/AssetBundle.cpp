@@ -103,7 +103,7 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const s
                                                                           uint64_t offset) {
   auto request = std::make_shared<AssetBundleCreateRequest>(path);
   PackageFile* package = CurrentPackage();  // workers may use the package reader directly
-  RunInBackground([result = request->result(), path, crc, offset, package] {
+  request->result()->work = [path, crc, offset, package](AssetBundleCreateRequest::Result& result) {
     std::vector<uint8_t> bytes;
     std::string error;
     std::shared_ptr<const BundleFile> file;
@@ -111,19 +111,21 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const s
       file = BundleFile::Parse(std::move(bytes), crc, error);
       if (!file) error = path + ": " + error;
     }
-    Finish(*result, std::move(file), std::move(error));
-  });
+    Finish(result, std::move(file), std::move(error));
+  };
+  RunInBackground([result = request->result()] { result->RunWork(); });
   return request;
 }
 
 std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromMemoryAsync(std::vector<uint8_t> bytes, uint32_t crc) {
   auto request = std::make_shared<AssetBundleCreateRequest>("");
-  RunInBackground([result = request->result(), bytes = std::move(bytes), crc]() mutable {
+  request->result()->work = [bytes = std::move(bytes), crc](AssetBundleCreateRequest::Result& result) mutable {
     std::string error;
     auto file = BundleFile::Parse(std::move(bytes), crc, error);
     if (!file) error = "memory: " + error;
-    Finish(*result, std::move(file), std::move(error));
-  });
+    Finish(result, std::move(file), std::move(error));
+  };
+  RunInBackground([result = request->result()] { result->RunWork(); });
   return request;
 }
 

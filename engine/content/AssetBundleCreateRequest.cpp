@@ -8,6 +8,18 @@ namespace eng {
 
 AssetBundleCreateRequest::AssetBundleCreateRequest(std::string path) : path_(std::move(path)) {}
 
+void AssetBundleCreateRequest::Result::RunWork() {
+  std::call_once(once, [this] {
+    if (work) work(*this);
+    work = nullptr;
+  });
+}
+
+void AssetBundleCreateRequest::WaitForCompletion() {
+  result_->RunWork();
+  Poll();
+}
+
 void AssetBundleCreateRequest::Poll() {
   if (AsyncOperation::isDone()) return;
   std::shared_ptr<const BundleFile> file;

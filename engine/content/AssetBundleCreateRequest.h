@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,6 +22,10 @@ class AssetBundleCreateRequest : public AsyncOperation {
     bool ready = false;
     std::shared_ptr<const BundleFile> file;
     std::string error;
+    // The read, run once: by the worker, or by a caller that cannot wait (WaitForCompletion).
+    std::function<void(Result&)> work;
+    std::once_flag once;
+    void RunWork();
   };
 
   explicit AssetBundleCreateRequest(std::string path);
@@ -34,6 +39,9 @@ class AssetBundleCreateRequest : public AsyncOperation {
   const std::string& path() const { return path_; }
 
   bool MoveNext() override { return !isDone(); }
+  // Finishes the open now: reads the file here when no worker has started it yet, else
+  // waits for the worker. A synchronous load of a bundle that is opening needs this.
+  void WaitForCompletion();
 
   std::shared_ptr<Result> result() const { return result_; }
 

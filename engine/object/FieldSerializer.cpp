@@ -149,11 +149,18 @@ bool FieldSerializer::ReadValue(const json& v, void* p, const ValueType& type, c
       if (!v.is_boolean()) return mismatch();
       *static_cast<bool*>(p) = v.get<bool>();
       return true;
-    case FieldKind::Int:
-      if (v.is_number_integer()) type.setInt(p, v.get<int64_t>());
-      else if (v.is_boolean()) type.setInt(p, v.get<bool>() ? 1 : 0);
+    case FieldKind::Int: {
+      int64_t x = 0;
+      if (v.is_number_integer()) x = v.get<int64_t>();
+      else if (v.is_boolean()) x = v.get<bool>() ? 1 : 0;
       else return mismatch();
+      if (type.validInt && !type.validInt(x)) {
+        error = std::to_string(x) + " is not one of its values";
+        return false;
+      }
+      type.setInt(p, x);
       return true;
+    }
     case FieldKind::Float:
       if (!v.is_number()) return mismatch();
       if (!ReadFloat(v, *static_cast<float*>(p))) {

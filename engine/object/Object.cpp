@@ -20,13 +20,14 @@ Object::Object() : instanceId_(g_nextInstanceId.fetch_add(1)) {}
 Object::~Object() = default;
 
 void Object::Destroy(Object* object, float delay) {
-  if (!object || !object->alive_ || object->destroyQueued_ || !object->AcceptsDestroy()) return;
+  if (!object || !object->alive_ || !object->AcceptsDestroy()) return;
   if (!Engine::HasCurrent()) {
     DestroyImmediate(object);
     return;
   }
+  // Asked again: the earliest due time wins.
+  Engine::Current().QueueDestroy(object, delay, object->destroyQueued_);
   object->destroyQueued_ = true;
-  Engine::Current().QueueDestroy(object, delay);
 }
 
 void Object::DestroyImmediate(Object* object) {

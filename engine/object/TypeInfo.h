@@ -28,6 +28,7 @@ struct ValueType {
   // Int: any integral or enum type, read and written as int64.
   int64_t (*getInt)(const void*) = nullptr;
   void (*setInt)(void*, int64_t) = nullptr;
+  bool (*validInt)(int64_t) = nullptr;  // an enum's declared values (EnumValues.h); null: any
   // Ref: the pointee's type, and access through the object base.
   const TypeInfo* (*target)() = nullptr;
   Object* (*getRef)(const void*) = nullptr;

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/object/EnumValues.h"
 #include "engine/object/Ref.h"
 #include "engine/object/TypeInfo.h"
 
@@ -128,6 +129,8 @@ ValueType TypeRegistry::ValueTypeOf() {
     v.kind = FieldKind::Int;
     v.getInt = [](const void* p) { return static_cast<int64_t>(*static_cast<const M*>(p)); };
     v.setInt = [](void* p, int64_t x) { *static_cast<M*>(p) = static_cast<M>(x); };
+    if constexpr (requires { EnumValues<M>::Valid(int64_t{}); })
+      v.validInt = [](int64_t x) { return EnumValues<M>::Valid(x); };
   } else if constexpr (std::is_same_v<M, float>) {
     v.kind = FieldKind::Float;
   } else if constexpr (std::is_same_v<M, double>) {

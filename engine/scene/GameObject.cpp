@@ -20,8 +20,7 @@ GameObject::GameObject() {
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name) {
-  Scene* scene = Engine::HasCurrent() ? SceneManager::Get().GetActiveScene() : nullptr;
-  if (!scene) scene = SceneManager::Get().persistentScene();
+  Scene* scene = SceneManager::Get().sceneForNewObjects();
   auto object = std::make_shared<GameObject>();
   object->SetName(std::move(name));
   return scene->AddRoot(std::move(object));
@@ -53,7 +52,7 @@ GameObject* GameObject::parentObject() const {
 
 bool GameObject::ParentActive() const {
   const Transform* parent = transform_->parent();
-  if (!parent) return scene_ != nullptr && !template_;
+  if (!parent) return scene_ != nullptr && !template_ && !scene_->staging_;
   return parent->gameObject()->activeInHierarchy_;
 }
 
@@ -149,14 +148,17 @@ bool GameObject::SendMessageLocal(std::string_view method, const std::any& arg) 
 }
 
 void GameObject::SendMessage(std::string_view method, const std::any& arg, bool requireReceiver) {
-  if (!SendMessageLocal(method, arg) && requireReceiver)
+  // Inactive objects hear no messages: the pools tell a copy "OnDespawned" before they
+  // switch it off, and "OnSpawned" only once it is on.
+  const bool received = activeInHierarchy_ && SendMessageLocal(method, arg);
+  if (!received && requireReceiver)
     Console::Error("SendMessage " + std::string(method) + " has no receiver on " + name());
 }
 
 void GameObject::BroadcastMessage(std::string_view method, const std::any& arg, bool requireReceiver) {
   bool received = false;
   std::function<void(GameObject*)> visit = [&](GameObject* go) {
-    if (!go->activeInHierarchy_ && go != this) return;
+    if (!go->activeInHierarchy_) return;
     received |= go->SendMessageLocal(method, arg);
     auto children = go->transform_->children_;
     for (auto& child : children)

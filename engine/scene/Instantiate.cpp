@@ -66,8 +66,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
   Transform* t = raw->transform();
   const bool fromRoot = original->transform()->parent() == nullptr;
   if (!parent) {
-    Scene* scene = SceneManager::Get().GetActiveScene();
-    if (!scene) scene = SceneManager::Get().persistentScene();
+    Scene* scene = SceneManager::Get().sceneForNewObjects();
     if (!fromRoot) {
       t->SetLocalPosition(original->transform()->position());
       t->SetLocalRotation(original->transform()->rotation());

@@ -35,6 +35,7 @@ class Scene final : public Object {
   friend class SceneManager;
   std::vector<std::shared_ptr<GameObject>> roots_;
   bool loaded_ = false;
+  bool staging_ = false;  // being built: its objects do not wake yet
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/console/Console.h"
 #include "engine/scene/GameObject.h"
@@ -24,23 +25,49 @@ SceneManager::Builder SceneManager::FindBuilder(std::string_view name) const {
 bool SceneManager::CanLoad(std::string_view name) const { return static_cast<bool>(FindBuilder(name)); }
 
 Scene* SceneManager::Activate(const std::string& name, LoadSceneMode mode, const Builder& builder) {
-  if (mode == LoadSceneMode::Single) {
-    auto old = scenes_;
-    for (auto& scene : old) Unload(scene.get());
-  }
+  // The new scene is built asleep: its objects wake only once the builder has succeeded and
+  // the scenes it replaces are gone, so a failed build leaves the open scenes as they were.
   auto scene = std::make_shared<Scene>(name);
+  scene->staging_ = true;
   scenes_.push_back(scene);
+  Ref<Scene> outer = std::exchange(building_, Ref<Scene>(scene));
+  const bool built = builder(*scene);
+  if (!built || !scene->alive()) {
+    building_ = outer;
+    Console::Error("scene " + name + " could not be built; the open scenes stay");
+    std::erase(scenes_, scene);
+    Object::DestroyImmediate(scene.get());
+    return nullptr;
+  }
   Scene* previous = active_.get();
   if (mode == LoadSceneMode::Single || !active_) active_ = Ref<Scene>(scene);
+  if (mode == LoadSceneMode::Single) {
+    std::vector<std::shared_ptr<Scene>> old;
+    for (auto& s : scenes_)
+      if (s != scene) old.push_back(s);
+    for (auto& s : old) Unload(s.get());
+  }
   if (Engine::HasCurrent() && active_.get() == scene.get())
     Engine::Current().time().levelLoadTime = Engine::Current().time().time;
-  if (!builder(*scene)) Console::Error("scene " + name + " was built with errors");
+  scene->staging_ = false;
+  // Copies: an Awake may add roots, which join awake.
+  auto roots = scene->roots_;
+  for (auto& root : roots)
+    if (root->alive()) root->RefreshActivity();
+  building_ = outer;
   scene->loaded_ = true;
   if (previous != active_.get() && activeSceneChanged) activeSceneChanged(previous, active_.get());
   if (sceneLoaded) sceneLoaded(scene.get(), mode);
   auto listeners = loadedListeners_;
   for (auto& l : listeners) l(scene.get(), mode);
   return scene->alive() ? scene.get() : nullptr;
+}
+
+Scene* SceneManager::sceneForNewObjects() {
+  if (Scene* scene = unloading_.raw()) return scene;  // goes with it (it is no longer alive)
+  if (Scene* scene = building_.get()) return scene;
+  if (Scene* scene = active_.get()) return scene;
+  return persistentScene();
 }
 
 Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
@@ -68,7 +95,9 @@ void SceneManager::Unload(Scene* scene) {
   if (it == scenes_.end()) return;
   std::shared_ptr<Scene> keep = *it;
   scenes_.erase(it);
+  Ref<Scene> outer = std::exchange(unloading_, Ref<Scene>(keep.get()));
   Object::DestroyImmediate(keep.get());
+  unloading_ = outer;
   if (sceneUnloaded) sceneUnloaded(keep.get());
   auto listeners = unloadedListeners_;
   for (auto& l : listeners) l(keep.get());

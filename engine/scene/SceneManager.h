@@ -30,7 +30,8 @@ class SceneManager {
   void SetProvider(Provider provider) { provider_ = std::move(provider); }
   bool CanLoad(std::string_view name) const;
 
-  // Returns the new scene, or null (logged) when nothing can build it.
+  // Returns the new scene, or null (logged) when nothing can build it or its builder fails;
+  // the open scenes are unloaded (single mode) only once the new one has been built.
   Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   // Loads over frames; progress holds at 0.9 until activation is allowed.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -39,6 +40,10 @@ class SceneManager {
   std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
 
   Scene* GetActiveScene() const { return active_.get(); }
+  // Where objects made without a parent go: the scene being unloaded while it unloads (they
+  // go with it), the scene being loaded while it loads (its builder and its objects' Awake),
+  // else the active scene, else the persistent one.
+  Scene* sceneForNewObjects();
   bool SetActiveScene(Scene* scene);
   int sceneCount() const { return static_cast<int>(scenes_.size()); }
   Scene* GetSceneAt(int index) const;
@@ -82,6 +87,8 @@ class SceneManager {
   std::vector<std::shared_ptr<Scene>> scenes_;
   std::shared_ptr<Scene> persistent_;
   Ref<Scene> active_;
+  Ref<Scene> building_;
+  Ref<Scene> unloading_;
   std::vector<PendingLoad> loads_;
   std::vector<PendingUnload> unloads_;
   std::vector<std::function<void(Scene*, LoadSceneMode)>> loadedListeners_;

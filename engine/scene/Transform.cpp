@@ -141,9 +141,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     go->scene_ = nullptr;
     parent->children_.push_back(std::move(self));
   } else {
-    // Back to the root of its scene; a part taken out of a template joins the active one.
-    if (!scene) scene = SceneManager::Get().GetActiveScene();
-    if (!scene) scene = SceneManager::Get().persistentScene();
+    // Back to the root of its scene; a part taken out of a template joins the active one
+    // (the loading one while a scene loads).
+    if (!scene) scene = SceneManager::Get().sceneForNewObjects();
     scene->AddRoot(std::move(self));
   }
   if (worldPositionStays) {

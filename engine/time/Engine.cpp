@@ -121,8 +121,15 @@ void Engine::CompactBehaviours() {
 
 void Engine::QueueStart(Behaviour* b) { pendingStarts_.emplace_back(b); }
 
-void Engine::QueueDestroy(Object* object, float delay) {
-  destroyQueue_.push_back({Ref<Object>(object), time_.time + std::max(0.0f, delay)});
+void Engine::QueueDestroy(Object* object, float delay, bool queued) {
+  const double due = time_.time + std::max(0.0f, delay);
+  if (queued)
+    for (auto& d : destroyQueue_)
+      if (d.object.raw() == object) {
+        d.due = std::min(d.due, due);
+        return;
+      }
+  destroyQueue_.push_back({Ref<Object>(object), due});
 }
 
 void Engine::Bury(std::shared_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
@@ -163,12 +170,17 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunDestroyQueue() {
-  std::vector<PendingDestroy> due;
-  std::vector<PendingDestroy> later;
-  for (auto& d : destroyQueue_) (d.due <= time_.time ? due : later).push_back(std::move(d));
-  destroyQueue_ = std::move(later);
-  for (auto& d : due)
-    if (Object* o = d.object.get()) Object::DestroyImmediate(o);
+  // A Destroy asked by an OnDestroy here is due this frame as well: keep going until
+  // nothing due is left (each pass destroys something, or finds nothing due).
+  for (;;) {
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& d : destroyQueue_) (d.due <= time_.time ? due : later).push_back(std::move(d));
+    destroyQueue_ = std::move(later);
+    if (due.empty()) return;
+    for (auto& d : due)
+      if (Object* o = d.object.get()) Object::DestroyImmediate(o);
+  }
 }
 
 void Engine::RunFrame(double dt) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -47,6 +48,8 @@ class Engine {
 
   static Engine& Current();
   static bool HasCurrent();
+  // The engine's objects are touched on the thread that made it (any thread may ask).
+  bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
   // One frame: time, input, fixed steps, Update, routines, animators, LateUpdate,
   // end-of-frame routines, the destroy queue, render.
@@ -101,7 +104,8 @@ class Engine {
   void RegisterBehaviour(Behaviour* behaviour);
   void UnregisterBehaviour(Behaviour* behaviour);
   void QueueStart(Behaviour* behaviour);
-  void QueueDestroy(Object* object, float delay);
+  // `queued`: the object may already wait in the queue; it keeps the earlier due time.
+  void QueueDestroy(Object* object, float delay, bool queued = false);
   // Keeps a destroyed object's memory until the frame is over, so a callback that
   // destroyed its own object can return safely.
   void Bury(std::shared_ptr<Object> object);
@@ -126,6 +130,7 @@ class Engine {
   void ClearGraveyard();
 
   Engine* previous_ = nullptr;
+  std::thread::id mainThread_ = std::this_thread::get_id();
   std::shared_ptr<Clock> clock_;
   TimeState time_;
   std::filesystem::path persistentDataPath_;

@@ -101,6 +101,7 @@ void ParticleSolver::Resize(size_t count) {
   delta_.resize(count);
   nextVelocity_.resize(count);
   nextUserData_.resize(count);
+  nextPosition_.resize(count);
   contactPush_.resize(count);
   contactFriction_.resize(count);
 }
@@ -574,7 +575,15 @@ void ParticleSolver::ApplyCorrectionsAndCollide(bool moved) {
           contactFriction_[i] = std::max(contactFriction_[i], push.friction);
         }
       }
-      positions_[i] = WithW(x, positions_[i].w);
+      nextPosition_[i] = WithW(x, positions_[i].w);
+    }
+  });
+  // Written back only once every particle has read its neighbours as they stood: in place,
+  // the result would hang on which thread got there first.
+  ParallelRange(activeParticleCount(), kGrain * 8, [&](int begin, int end) {
+    for (int a = begin; a < end; ++a) {
+      const size_t i = size_t(active_[size_t(a)]);
+      if (w_[i] > 0) positions_[i] = nextPosition_[i];
     }
   });
 }

@@ -193,6 +193,7 @@ class ParticleSolver : public eng::Behaviour {
   std::vector<float> sx_, sy_, sz_, sl_;
   std::vector<eng::Vector3> delta_;
   std::vector<eng::Vector4> nextVelocity_, nextUserData_;
+  std::vector<eng::Vector4> nextPosition_;  // a pass that reads its neighbours writes here first
   std::vector<eng::Vector3> contactPush_;
   std::vector<float> contactFriction_;
   // Fixed-size rows by place in active_. A fluid row holds its fluid neighbours' places, then

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/object/EnumValues.h"
 
 namespace pkg::tween {
 
@@ -20,3 +21,12 @@ enum class Ease {
 };
 
 }  // namespace pkg::tween
+
+// The standard eases and Custom; nothing between them.
+template <>
+struct eng::EnumValues<pkg::tween::Ease> {
+  static constexpr bool Valid(int64_t v) {
+    return (v >= 0 && v <= static_cast<int64_t>(pkg::tween::Ease::InOutBounce)) ||
+           v == static_cast<int64_t>(pkg::tween::Ease::Custom);
+  }
+};

@@ -5,6 +5,8 @@
 
 #include "pkg/tween/EaseFunctions.h"
 #include "pkg/tween/TweenManager.h"
+#include "pkg/tween/Tweens.h"
+#include "engine/console/Console.h"
 
 namespace pkg::tween {
 
@@ -310,6 +312,14 @@ void Tween::Goto(float time, bool andPlay) {
 
 void Tween::Kill(bool complete) {
   if (!active_) return;
+  // A nested tween lives and dies with its sequence (kill by target skips it too): killed
+  // alone, the sequence would run on without it, and completing it would leave the rest
+  // of the sequence half-way.
+  if (sequence_) {
+    if (Tweens::settings().logBehaviour != LogBehaviour::ErrorsOnly)
+      eng::Console::Warning("a tween inside a sequence cannot be killed on its own; kill its sequence");
+    return;
+  }
   const TweenPtr keep = shared_from_this();
   if (complete) Complete();
   if (!active_) return;

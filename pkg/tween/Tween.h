@@ -74,7 +74,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Complete();
   // To a time (seconds, loops included), paused unless andPlay.
   void Goto(float time, bool andPlay = false);
-  // Stops it for good; with complete, Complete() first.
+  // Stops it for good; with complete, Complete() first. Refused for a tween inside a
+  // sequence: the sequence is what is killed.
   void Kill(bool complete = false);
 
   // State.

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/object/EnumValues.h"
 
 namespace pkg::tween {
 
@@ -22,3 +23,9 @@ enum class LogBehaviour { Default = 0, Verbose = 1, ErrorsOnly = 2 };
 enum class PathType { Linear = 0, CatmullRom = 1 };
 
 }  // namespace pkg::tween
+
+ENG_ENUM_VALUES(pkg::tween::LoopType, pkg::tween::LoopType::Restart, pkg::tween::LoopType::Incremental)
+ENG_ENUM_VALUES(pkg::tween::RotateMode, pkg::tween::RotateMode::Fast, pkg::tween::RotateMode::LocalAxisAdd)
+ENG_ENUM_VALUES(pkg::tween::UpdateType, pkg::tween::UpdateType::Normal, pkg::tween::UpdateType::Manual)
+ENG_ENUM_VALUES(pkg::tween::LogBehaviour, pkg::tween::LogBehaviour::Default, pkg::tween::LogBehaviour::ErrorsOnly)
+ENG_ENUM_VALUES(pkg::tween::PathType, pkg::tween::PathType::Linear, pkg::tween::PathType::CatmullRom)

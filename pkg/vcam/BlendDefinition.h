@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/object/EnumValues.h"
 #include <string>
 #include <vector>
 
@@ -62,3 +63,6 @@ struct eng::StructTraits<pkg::vcam::CustomBlend> {
         .Field("blend", &pkg::vcam::CustomBlend::blend);
   }
 };
+
+ENG_ENUM_VALUES(pkg::vcam::BlendDefinition::Style, pkg::vcam::BlendDefinition::Style::Cut,
+                pkg::vcam::BlendDefinition::Style::Custom)

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/object/EnumValues.h"
 #include <optional>
 #include <vector>
 
@@ -61,3 +62,6 @@ class CameraBrain : public eng::Behaviour {
 };
 
 }  // namespace pkg::vcam
+
+ENG_ENUM_VALUES(pkg::vcam::CameraBrain::UpdateMethod, pkg::vcam::CameraBrain::UpdateMethod::FixedUpdate,
+                pkg::vcam::CameraBrain::UpdateMethod::ManualUpdate)

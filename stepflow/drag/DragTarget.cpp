@@ -11,7 +11,10 @@ ENG_REGISTER(DragTarget) { DragTarget::DescribeFields(b); }
 void DragTarget::DescribeFields(eng::TypeBuilder<DragTarget>& b) {
   b.Field("dragger", &DragTarget::dragger)
       .Field("isMaskUI", &DragTarget::isMaskUI)
-      .Field("limitTouchCnt", &DragTarget::limitTouchCnt);
+      .Field("limitTouchCnt", &DragTarget::limitTouchCnt)
+      .Field("OnDragBegin", &DragTarget::OnDragBegin)
+      .Field("OnDragUpdate", &DragTarget::OnDragUpdate)
+      .Field("OnDragEnd", &DragTarget::OnDragEnd);
 }
 
 namespace {
@@ -21,16 +24,10 @@ eng::Vector3 Pointer() {
 }
 }  // namespace
 
-void DragTarget::Raise(const std::vector<std::function<void()>>& listeners) {
-  const auto copy = listeners;  // a listener may change the list
-  for (const auto& l : copy)
-    if (l) l();
-}
-
 void DragTarget::CodeBegin() {
   if (!dragger) return;
   dragger->DragBegin(transform(), Pointer());
-  Raise(OnDragBegin);
+  OnDragBegin.Invoke();
 }
 
 void DragTarget::Update() {
@@ -39,22 +36,22 @@ void DragTarget::Update() {
   const eng::Ref<DragTarget> self(this);
   if (input.GetMouseButtonDown(0) && !(isMaskUI && GameInputManager::IsTouchedUI())) {
     dragger->DragBegin(transform(), Pointer());
-    Raise(OnDragBegin);
+    OnDragBegin.Invoke();
   } else if (input.GetMouseButton(0) && dragger->IsDragging() && GameInputManager::IsTouchMoved()) {
     dragger->DragUpdate(Pointer());
-    Raise(OnDragUpdate);
+    OnDragUpdate.Invoke();
   }
   if (!self || !dragger) return;
   if (input.GetMouseButtonUp(0) && dragger->IsDragging()) {
     dragger->DragEnd();
-    Raise(OnDragEnd);
+    OnDragEnd.Invoke();
   }
 }
 
 void DragTarget::OnDisable() {
   if (dragger && dragger->Target() == transform()) {
     dragger->DragEnd();
-    Raise(OnDragEnd);
+    OnDragEnd.Invoke();
   }
 }
 

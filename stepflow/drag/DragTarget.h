@@ -1,9 +1,7 @@
 #pragma once
-#include <functional>
-#include <vector>
-
 #include "engine/object/Ref.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneEvent.h"
 #include "stepflow/drag/PanelDragger.h"
 
 namespace Kel {
@@ -18,8 +16,8 @@ class DragTarget : public eng::Behaviour {
   eng::Ref<PanelDragger> dragger;
   bool isMaskUI = true;
   int limitTouchCnt = 1;
-  // Raised after the dragger's own callbacks.
-  std::vector<std::function<void()>> OnDragBegin, OnDragUpdate, OnDragEnd;
+  // Raised after the dragger's own callbacks; their calls are bound in the scene or template.
+  eng::SceneEvent OnDragBegin, OnDragUpdate, OnDragEnd;
 
   // Starts a drag of this object at the pointer now, without the touch and UI tests.
   void CodeBegin();
@@ -28,9 +26,6 @@ class DragTarget : public eng::Behaviour {
   void OnDisable() override;
 
   static void DescribeFields(eng::TypeBuilder<DragTarget>& b);
-
- private:
-  static void Raise(const std::vector<std::function<void()>>& listeners);
 };
 
 }  // namespace Kel

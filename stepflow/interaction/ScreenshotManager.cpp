@@ -4,15 +4,32 @@
 #include <cmath>
 
 #include "core/log/Log.h"
+#include "core/sound/SoundMgr.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/Engine.h"
+#include "engine/ui/Canvas.h"
 
 namespace Kel {
 
-ENG_REGISTER(ScreenshotManager) { b.Field("takeshotSound", &ScreenshotManager::takeshotSound); }
+ENG_REGISTER(ScreenshotManager) {
+  b.Field("zone", &ScreenshotManager::zone).Field("takeshotSound", &ScreenshotManager::takeshotSound);
+}
+
+bool ScreenshotManager::AreaOf(const eng::RectTransform* zone, ScreenshotArea& area) {
+  if (!zone) return false;
+  const eng::Transform* parent = zone->transform()->parent();
+  const eng::Canvas* canvas = parent ? parent->gameObject()->GetComponent<eng::Canvas>() : nullptr;
+  const eng::RectTransform* canvasRect = canvas ? eng::RectTransform::Of(parent) : nullptr;
+  if (!canvasRect) return false;
+  const eng::Vector3 local = zone->transform()->localPosition();
+  area.canvasSize = canvasRect->rect().size();
+  area.localPosition = {local.x, local.y};
+  area.size = zone->rect().size();
+  return true;
+}
 
 eng::Rect ScreenshotManager::SourceRect(const ScreenshotArea& a, int screenWidth, int screenHeight) {
   if (a.canvasSize.x <= 0 || a.canvasSize.y <= 0) return {};
@@ -33,17 +50,16 @@ eng::Rect ScreenshotManager::SourceRect(const ScreenshotArea& a, int screenWidth
 
 void ScreenshotManager::Capture(Complete complete, eng::Camera* camera) {
   if (complete) onComplete = std::move(complete);
-  if (takeshotSound) {
-    if (const ShutterPlayer& play = shutterPlayer()) play(takeshotSound.get());
-  }
+  if (eng::AudioClip* shutter = takeshotSound.get())
+    if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayAudio(shutter, 1.0f, false);
   StartRoutine(CaptureRoutine(eng::Ref<eng::Camera>(camera), camera != nullptr));
 }
 
 eng::Routine ScreenshotManager::CaptureRoutine(eng::Ref<eng::Camera> camera, bool withCamera) {
   co_await eng::EndOfFrame();
   ScreenshotArea area;
-  if (!zone || !zone(area)) {
-    Log::Error("ScreenshotManager: no capture area");
+  if (!AreaOf(zone.get(), area)) {
+    Log::Error("ScreenshotManager: no capture area (a rectangle directly under a canvas)");
     co_return;
   }
   const eng::Screen& screen = eng::Engine::Current().platform().screen();

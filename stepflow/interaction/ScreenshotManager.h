@@ -2,6 +2,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/ui/RectTransform.h"
+
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
@@ -9,7 +12,9 @@
 #include "engine/time/Routine.h"
 
 namespace eng {
+class AudioClip;
 class Camera;
+class RectTransform;
 class Texture2D;
 }  // namespace eng
 
@@ -31,10 +36,9 @@ class ScreenshotManager : public eng::Behaviour {
  public:
   using Complete = std::function<void(std::shared_ptr<eng::Texture2D>)>;
 
-  // Reads the area when the capture happens; the UI layer sets it from the area's rect
-  // transform and the canvas on its parent. False: there is no area to read.
-  std::function<bool(ScreenshotArea&)> zone;
-  eng::Ref<eng::Object> takeshotSound;  // an audio clip, optional
+  // The capture area: a UI rectangle that is a direct child of a canvas, placed by its centre.
+  eng::Ref<eng::RectTransform> zone;
+  eng::Ref<eng::AudioClip> takeshotSound;  // the shutter, played through the sound manager; optional
   Complete onComplete;
 
   // A given callback replaces onComplete; without one the previous stays.
@@ -42,16 +46,11 @@ class ScreenshotManager : public eng::Behaviour {
 
   // The area in screen pixels, clipped to the screen (empty when nothing is left).
   static eng::Rect SourceRect(const ScreenshotArea& area, int screenWidth, int screenHeight);
-
-  // Plays a clip once at full volume; the sound layer installs it.
-  using ShutterPlayer = std::function<void(eng::Object* clip)>;
-  static void SetShutterPlayer(ShutterPlayer player) { shutterPlayer() = std::move(player); }
+  // The area as the canvas on the rectangle's parent sees it; false without a rectangle or
+  // without that canvas.
+  static bool AreaOf(const eng::RectTransform* zone, ScreenshotArea& area);
 
  private:
-  static ShutterPlayer& shutterPlayer() {
-    static ShutterPlayer player;
-    return player;
-  }
   eng::Routine CaptureRoutine(eng::Ref<eng::Camera> camera, bool withCamera);
 };
 

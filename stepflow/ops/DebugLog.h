@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/object/EnumValues.h"
 #include "stepflow/OperationAttribute.h"
 #include "stepflow/StepOperation.h"
 #include "stepflow/StringParameter.h"
@@ -23,3 +24,5 @@ class DebugLog : public StepOperation {
 };
 
 }  // namespace Kel
+
+ENG_ENUM_VALUES(Kel::ELogType, Kel::ELogType::Info, Kel::ELogType::Error)

@@ -50,9 +50,19 @@ void TweenOperation::Stop() {
   pkg::tween::TweenPtr tween = std::move(_tween);
   _tween.reset();
   if (tween) tween->Kill(false);
+  if (pkg::tween::TweenPtr detached = std::move(_runningOn)) detached->Kill(false);
+  _runningOn.reset();
 }
 
-void TweenOperation::OnEnd() { Stop(); }
+void TweenOperation::Detach() {
+  pkg::tween::TweenPtr tween = std::move(_tween);
+  _tween.reset();
+  if (!tween || !tween->IsActive()) return;
+  tween->OnComplete({});
+  _runningOn = std::move(tween);
+}
+
+void TweenOperation::OnEnd() { Detach(); }
 
 void TweenOperation::OnReset() { Stop(); }
 

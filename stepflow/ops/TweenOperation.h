@@ -11,9 +11,11 @@ class Transform;
 
 namespace Kel {
 
-// The shared part of the transform tween operations: the axes to keep, the tween it runs
-// (killed when the operation ends or is reset, so an old tween can neither complete a later
-// run nor fight a new one over the transform), and completion when that tween completes.
+// The shared part of the transform tween operations: the axes to keep, the tween it runs,
+// and completion when that tween completes. Ending the operation early lets the tween run
+// on to its end (a skipped lid still opens fully) but takes its completion away, so it can
+// never end a later run; a reset (Back) or the next begin kills it, so two tweens never
+// fight over the transform.
 class TweenOperation : public StepOperation {
   ENG_TYPE(TweenOperation, StepOperation)
 
@@ -46,7 +48,9 @@ class TweenOperation : public StepOperation {
   pkg::tween::TweenPtr _tween;
 
  private:
-  void Stop();
+  void Stop();    // kills the tween
+  void Detach();  // lets it finish on its own
+  pkg::tween::TweenPtr _runningOn;  // a detached tween still moving the transform
 };
 
 }  // namespace Kel

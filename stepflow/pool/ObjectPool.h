@@ -9,6 +9,7 @@
 
 #include "engine/console/Console.h"
 #include "engine/object/Ref.h"
+#include "engine/object/TypeInfo.h"
 #include "stepflow/pool/ObjectPoolContainer.h"
 
 namespace Kel {
@@ -26,6 +27,23 @@ bool Missing(const T& item) {
   if constexpr (requires { item.get(); }) return item.get() == nullptr;
   else return item == nullptr;
 }
+// The item type as the engine object it points at: Ref<U>, U* or shared_ptr<U> of an
+// engine object U.
+template <class T> struct EngineItem {};
+template <class U> requires std::is_base_of_v<eng::Object, U> struct EngineItem<eng::Ref<U>> {
+  static eng::Ref<U> From(U* object) { return eng::Ref<U>(object); }
+  using Target = U;
+};
+template <class U> requires std::is_base_of_v<eng::Object, U> struct EngineItem<U*> {
+  static U* From(U* object) { return object; }
+  using Target = U;
+};
+template <class U> requires std::is_base_of_v<eng::Object, U> struct EngineItem<std::shared_ptr<U>> {
+  static std::shared_ptr<U> From(U* object) {
+    return object ? std::static_pointer_cast<U>(object->shared_from_this()) : nullptr;
+  }
+  using Target = U;
+};
 template <class T>
 std::string Text(const T& item) {
   if constexpr (requires { item->name(); }) return Missing(item) ? std::string() : std::string(item->name());
@@ -86,6 +104,21 @@ class ObjectPool {
     }
     it->second->Release();
     m_lookupDic.erase(it);
+  }
+
+  // The untyped give-back, for pools of engine objects: the object is converted to the item
+  // type first; an object of another type is an error and changes nothing.
+  void ReleaseItem(eng::Object* item)
+    requires requires { typename pool_detail::EngineItem<T>::Target; }
+  {
+    using Target = typename pool_detail::EngineItem<T>::Target;
+    auto* typed = dynamic_cast<Target*>(item);
+    if (item && !typed) {
+      eng::Console::Error("This object pool holds " + std::string(Target::StaticType().name()) + " items, not " +
+                          item->GetType().name() + ": " + item->name());
+      return;
+    }
+    ReleaseItem(pool_detail::EngineItem<T>::From(typed));
   }
 
   bool Contains(const T& item) const { return m_lookupDic.count(pool_detail::Identity(item)) > 0; }

@@ -104,6 +104,15 @@ PoolManager::Pool* PoolManager::PoolOf(eng::GameObject* prefab) const {
   return it == m_prefabLookup.end() ? nullptr : it->second.get();
 }
 
+bool PoolManager::Owns(eng::GameObject* clone) const {
+  if (!clone) return false;
+  if (m_instanceLookup.count(clone)) return true;
+  for (const auto& [prefab, pool] : m_prefabLookup)
+    for (const auto& c : pool->GetObjPoolContainerList())
+      if (c->Item().raw() == clone) return true;
+  return false;
+}
+
 bool PoolManager::IsSpawned(eng::GameObject* clone) const { return m_instanceLookup.count(clone) > 0; }
 
 }  // namespace Kel

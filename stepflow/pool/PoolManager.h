@@ -39,6 +39,8 @@ class PoolManager : public SingletonMonoBehaviorAutoCreateNoDestroy<PoolManager>
   // For tests and tools: the pool of a template, or null.
   Pool* PoolOf(eng::GameObject* prefab) const;
   bool IsSpawned(eng::GameObject* clone) const;
+  // A copy made by one of the pools, spawned or parked.
+  bool Owns(eng::GameObject* clone) const;
 
  protected:
   void Init() override;

@@ -10,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "stepflow/StepFlowchart.h"
+#include "steps/ToyStepParameters.h"
 #include "world/players/PlayerMgr.h"
 #include "world/saves/PlayerData.h"
 #include "world/saves/SaveMgr.h"
@@ -41,18 +42,18 @@ void SaveIdoDataStep::OnBegin() {
     const int photoId = registry->NextPlayerId() * 100;
     switch (DiyType) {
       case EPlayerDIYType::KSquishy:
-        SavePhoto(photoId, flowchart->GetTextureParameter("endColorTex"), "endColorTex");
-        record->prefabName = std::to_string(flowchart->GetIntegerParameter("ToyType"));
+        SavePhoto(photoId, flowchart->GetTextureParameter(ToyStepParameters::EndColorTex), "endColorTex");
+        record->prefabName = std::to_string(flowchart->GetIntegerParameter(ToyStepParameters::ToyType));
         record->analyseData = std::to_string(photoId);
         break;
       case EPlayerDIYType::KTape:
-        record->analyseData = flowchart->GetStringParameter("analyseStr");
+        record->analyseData = flowchart->GetStringParameter(ToyStepParameters::AnalyseStr);
         break;
       case EPlayerDIYType::KCandyFloss: {
-        std::shared_ptr<eng::Texture2D> copy = RTHelper::Texture2Texture2D(flowchart->GetTextureParameter("TexColor"));
+        std::shared_ptr<eng::Texture2D> copy = RTHelper::Texture2Texture2D(flowchart->GetTextureParameter(ToyStepParameters::TexColor));
         if (copy) SaveMgr::Instance().Save(photoId, copy);
         else Log::Warn("SaveIdoDataStep: the toy is saved without its photo", "TexColor", photoId);
-        record->prefabName = flowchart->GetStringParameter("ModelName");
+        record->prefabName = flowchart->GetStringParameter(ToyStepParameters::ModelName);
         record->analyseData = std::to_string(photoId);
         break;
       }
@@ -63,7 +64,7 @@ void SaveIdoDataStep::OnBegin() {
         if (!material) Log::Warn("SaveIdoDataStep: the groove box has no key material; saved without photos");
         SavePhoto(photoId, material ? material->GetTexture("_vertexColorTex") : nullptr, "_vertexColorTex");
         SavePhoto(photoId + 1, material ? material->GetTexture("_particlesTex") : nullptr, "_particlesTex");
-        record->prefabName = flowchart->GetStringParameter("ModelName");
+        record->prefabName = flowchart->GetStringParameter(ToyStepParameters::ModelName);
         record->analyseData = std::to_string(photoId);
         break;
       }
@@ -74,6 +75,6 @@ void SaveIdoDataStep::OnBegin() {
   End(false);
 }
 
-void SaveIdoDataStep::OnEnd() { GameData::Instance().SetPlayerLevel(GameData::Instance().PlayerLevel() + 1); }
+void SaveIdoDataStep::OnStepEnd() { GameData::Instance().SetPlayerLevel(GameData::Instance().PlayerLevel() + 1); }
 
 }  // namespace Kel

@@ -1,5 +1,5 @@
 #pragma once
-#include "stepflow/StepOperation.h"
+#include "steps/ToyStep.h"
 #include "world/state/EPlayerDIYType.h"
 
 namespace eng {
@@ -11,8 +11,8 @@ namespace Kel {
 // Keeps the toy just made: saves its photos, hands its record to the registry of made
 // toys (which makes it a worker of the idle world) and, when it ends, raises the player's
 // level. Everything happens as it begins; the step ends at once.
-class SaveIdoDataStep : public StepOperation {
-  ENG_TYPE(SaveIdoDataStep, StepOperation)
+class SaveIdoDataStep : public ToyStep {
+  ENG_TYPE(SaveIdoDataStep, ToyStep)
 
  public:
   EPlayerDIYType DiyType = EPlayerDIYType::KNone;  // set per toy kind in the flowchart
@@ -21,7 +21,7 @@ class SaveIdoDataStep : public StepOperation {
 
  protected:
   void OnBegin() override;
-  void OnEnd() override;
+  void OnStepEnd() override;
 
  private:
   // Saves the texture at id when it is a readable 2D texture; false otherwise (logged).

@@ -240,21 +240,65 @@ TEST_F(StepFlowchartLoaderTest, NestingPastTheLimitIsRefusedBeforeTheChecksRecur
   EXPECT_TRUE(capture.Contains("flowchart template deep.json: nested deeper than"));
 }
 
-TEST_F(StepFlowchartLoaderTest, FlowchartWithBadDataBuiltInCodeNeverBegins) {
+TEST_F(StepFlowchartLoaderTest, EnumValuesOutsideTheirRangeAreRefusedWithThePlaceNamed) {
+  struct Case {
+    const char* title;
+    std::string text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"parameter type", R"({"name": "Chart", "components": [{"$type": "StepFlowchart",
+          "Parameters": [{"Type": 42, "Name": "Odd"}]}]})",
+       "template odd.json: Chart: StepFlowchart.Parameters: [0] StepParameter.Type: 42 is not one of its values"},
+      {"log type", BadChain(R"("Operations": [{"$type": "DebugLog", "LogType": 9}])"),
+       "template odd.json: Chain/Holder: StepFlowchart.Contents: [1] StepContent.Operations: [0] DebugLog.LogType: "
+       "9 is not one of its values"},
+      {"ease between the standard eases and Custom",
+       BadChain(R"("Operations": [{"$type": "DOMove", "EaseType": 50}])"),
+       "template odd.json: Chain/Holder: StepFlowchart.Contents: [1] StepContent.Operations: [0] DOMove.EaseType: "
+       "50 is not one of its values"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    eng::ConsoleCapture capture;
+    EXPECT_EQ(StepFlowchartLoader::Load(c.text, "odd.json"), nullptr);
+    EXPECT_TRUE(capture.Contains(c.error)) << (capture.lines().empty() ? "" : capture.lines()[0].text);
+  }
+  eng::ConsoleCapture capture;
+  EXPECT_TRUE(StepFlowchartLoader::Load(BadChain(R"("Operations": [{"$type": "DOMove", "EaseType": 100},
+      {"$type": "DebugLog", "LogType": 2}])"), "fine.json"))
+      << "the last value and a value after a gap load";
+}
+
+TEST_F(StepFlowchartLoaderTest, FlowchartWithBadDataBuiltInCodeRunsWhatItCan) {
   auto* flowchart = eng::GameObject::Create("Chart")->AddComponent<StepFlowchart>();
-  auto op = Op("A");
-  StepFlowchartBuilder(*flowchart).Step("Only").Operation(op).Wire(-1, 0).Wire(0, 2);
+  auto op = Op("A", 1);
+  auto probe = std::make_shared<BindingProbe>();
+  probe->Name = "P";
+  probe->Count.ParameterName = "Speed";  // a Float parameter bound as an integer; not wired
+  StepParameter speed;
+  speed.Type = Type::Float;
+  speed.Name = "Speed";
+  speed.FloatValue = 2.5f;
+  StepFlowchartBuilder(*flowchart)
+      .Parameter(speed)
+      .Step("Only")
+      .Operation(op)
+      .Operation(nullptr)
+      .Operation(probe)
+      .Wire(-1, 0)
+      .Wire(0, 5)
+      .Wire(-1, 1);
   eng::ConsoleCapture capture;
   flowchart->Begin();
-  flowchart->Begin();
-  engine.RunFrame(0.02);
-  EXPECT_FALSE(flowchart->IsBegan());
-  EXPECT_FALSE(op->IsBegan());
-  EXPECT_EQ(op->inits, 0);
-  ASSERT_EQ(capture.lines().size(), 1u);
-  EXPECT_EQ(capture.lines()[0].text,
-            "StepFlowchart Chart: step 0 \"Only\": wire 1 leads to operation 2, outside its 1 operations; "
-            "the flowchart will not run");
+  engine.RunFrames(3, 0.02);
+  EXPECT_TRUE(flowchart->IsCompleted()) << "the faults are skipped, the rest runs";
+  EXPECT_TRUE(op->IsCompleted());
+  EXPECT_EQ(probe->Count.GetValue(), 0) << "the mistyped binding reads unbound";
+  EXPECT_TRUE(capture.Contains("StepFlowchart Chart: step 0 \"Only\": operation 1 is empty; skipped when it runs"));
+  EXPECT_TRUE(capture.Contains("StepFlowchart Chart: step 0 \"Only\": wire 1 leads to operation 5, outside its 3 "
+                               "operations; skipped when it runs"));
+  EXPECT_TRUE(capture.Contains("binding Count wants Integer, but parameter \"Speed\" is Float"));
 }
 
 }  // namespace

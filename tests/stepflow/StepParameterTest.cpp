@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/TemplateLoader.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -90,6 +93,23 @@ TEST_F(StepParameterTest, MissingOrMistypedNameAnswersTheDefaultAndLogsOnce) {
   EXPECT_EQ(Lines(capture, "未获取到参数[Speed]！"), 2);
   EXPECT_FLOAT_EQ(flowchart->Parameters[0].FloatValue, 3.5f) << "a mistyped setter writes nothing";
   EXPECT_EQ(flowchart->Parameters[0].IntegerValue, 0);
+}
+
+TEST_F(StepParameterTest, AudioClipParametersHoldClipsOnly) {
+  StepParameter sound;
+  sound.Type = StepParameter::ParameterType::AudioClip;
+  sound.Name = "Pop";
+  StepFlowchartBuilder(*flowchart).Parameter(sound);
+  auto clip = eng::AudioClip::Create("pop", 100, 1, 8000);
+  flowchart->SetAudioClipParameter("Pop", clip.get());
+  EXPECT_EQ(flowchart->GetAudioClipParameter("Pop"), clip.get());
+
+  eng::ConsoleCapture capture;
+  EXPECT_EQ(eng::TemplateLoader::Load(R"({"name": "Holder", "components": [{"$type": "StepFlowchart",
+      "Parameters": [{"Type": 9, "Name": "Pop", "AudioClipValue": {"$ref": "Cup"}}]}],
+      "children": [{"name": "Cup"}]})", "clip.json"), nullptr);
+  EXPECT_TRUE(capture.Contains("StepParameter.AudioClipValue: \"Cup\" has no AudioClip"))
+      << "another kind of object is refused";
 }
 
 TEST_F(StepParameterTest, LookupTakesTheFirstMatchOfNameAndType) {

@@ -194,6 +194,25 @@ TEST_F(PageManagerTest, FullScreenPagesSwitchTheMainCameraOff) {
   EXPECT_TRUE(camera->enabled());
 }
 
+TEST_F(PageManagerTest, AFullScreenPageDestroyedFromOutsideStillLeavesTheCount) {
+  eng::GameObject* go = eng::GameObject::Create("Main Camera");
+  go->SetTag("MainCamera");
+  eng::Camera* camera = go->AddComponent<eng::Camera>();
+  auto full = Info("PageA", UI::s_popWinMid, EnumMaskStatus::kNone, true);
+  auto next = Info("PageB", UI::s_fullWindow);  // MidLayer, Replace: drops the last page of the layer
+  ui().ShowUI(full);
+  EXPECT_FALSE(camera->enabled());
+  eng::Object::DestroyImmediate(full->uiObj.get());
+  ui().ShowUI(next);
+  EXPECT_EQ(ui().fullScreenCount(), 0);
+  EXPECT_TRUE(camera->enabled()) << "no full-screen page is left";
+  ui().ShowUI(full);  // counted again once, as a new page
+  EXPECT_EQ(ui().fullScreenCount(), 1);
+  ui().CloseUI(full);
+  EXPECT_EQ(ui().fullScreenCount(), 0);
+  EXPECT_TRUE(camera->enabled());
+}
+
 TEST_F(PageManagerTest, CloseAllDestroysHiddenPagesAndTheirMediators) {
   ui().CloseAll();  // nothing open: nothing happens
   EXPECT_TRUE(ui().StackUI().empty());
@@ -286,6 +305,47 @@ TEST_F(PageManagerTest, EffectsComeFromThePoolAndGoBackWithTheirPageOrTheirTime)
 
   ui().RemoveEffectManual(info, nullptr);
   EXPECT_TRUE(console.Contains("====returneffectmanularemove"));
+}
+
+TEST_F(PageManagerTest, AnEffectEndedEarlyTakesItsTimerWithItSoTheNextSpawnKeepsItsOwn) {
+  templates["fx/Spark"] = eng::GameObject::CreateDetached("Spark");
+  auto info = Info("PageA", UI::s_popWinMid);
+  ui().ShowUI(info);
+  Kel::PoolManager* pool = Kel::PoolManager::Instance();
+  eng::Transform* page = info->uiObj->transform();
+  auto lastChild = [&] { return eng::Ref<eng::GameObject>(page->GetChild(page->childCount() - 1)->gameObject()); };
+  const auto orders = [&] { return root->GetSortingOrderList(UILayer::MidLayer); };
+
+  for (const char* how : {"removed by hand", "removed with its page"}) {
+    SCOPED_TRACE(how);
+    const bool byHand = std::string(how) == "removed by hand";
+    ui().AddEffect(info, "fx", "Spark", page, 0.5f);  // its timer would run out at 0.5 s
+    eng::Ref<eng::GameObject> first = lastChild();
+    engine.RunFrames(12, 1.0 / 60.0);  // 0.2 s
+    if (byHand) {
+      ui().RemoveEffectManual(info, first.get());
+    } else {
+      ui().CloseUI(info);
+      ui().ShowUI(info);
+      page = info->uiObj->transform();
+    }
+    EXPECT_FALSE(pool->IsSpawned(first.get()));
+    ui().AddEffect(info, "fx", "Spark", page, 0.5f);  // the pool hands out the same copy
+    eng::Ref<eng::GameObject> second = lastChild();
+    ASSERT_EQ(second.get(), first.get());
+    const std::vector<int> withEffect = orders();
+    engine.RunFrames(24, 1.0 / 60.0);  // 0.6 s: past the first timer, not the second
+    EXPECT_TRUE(pool->IsSpawned(second.get())) << "the old timer did not end the new effect";
+    EXPECT_EQ(orders(), withEffect) << "nor took its order";
+    engine.RunFrames(12, 1.0 / 60.0);  // past the second timer
+    ASSERT_TRUE(second) << "given back, never destroyed while the pool holds it";
+    EXPECT_FALSE(pool->IsSpawned(second.get()));
+    EXPECT_TRUE(pool->Owns(second.get()));
+    ui().RemoveEffectManual(info, second.get());  // late: it is parked in the pool already
+    EXPECT_TRUE(second) << "a late removal leaves the parked copy alone";
+    engine.RunFrames(2, 1.0 / 60.0);
+    EXPECT_TRUE(second);
+  }
 }
 
 TEST_F(PageManagerTest, EffectsStartTheParticleSystemsOfTheirChildren) {

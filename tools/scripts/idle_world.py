@@ -310,13 +310,24 @@ def toy_skin(base, belly):
 # ---------------------------------------------------------------------------------------
 # Writing.
 
+def dumps(doc, level=0):
+    """JSON indented by one blank a level, except that a cell is written on one line."""
+    pad = " " * level
+    if isinstance(doc, dict) and any(c.get("$type") == "AreaItem" for c in doc.get("components", [])):
+        return json.dumps(doc, separators=(",", ":"), ensure_ascii=False)
+    if isinstance(doc, dict) and doc:
+        items = [f'{pad} {json.dumps(k, ensure_ascii=False)}: {dumps(v, level + 1)}' for k, v in doc.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(doc, list) and doc:
+        items = [pad + " " + dumps(v, level + 1) for v in doc]
+        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
+    return json.dumps(doc, ensure_ascii=False)
+
+
 def write_json(path, doc, compact=True):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
-        if compact:
-            json.dump(doc, f, separators=(",", ":"), ensure_ascii=False)
-        else:
-            json.dump(doc, f, indent=1, ensure_ascii=False)
+        f.write(json.dumps(doc, separators=(",", ":"), ensure_ascii=False) if compact else dumps(doc))
         f.write("\n")
 
 
@@ -1046,6 +1057,7 @@ def place_world(scene, rows):
     set_component(camera, {"$type": "PhysicsRaycaster", "eventMask": 1})
     list_path = "IdoCameraRig/Main Camera/WorldList"
     set_component(players, {"$type": "PlayerMgr", "scrollView": {"$ref": list_path, "component": "WorldScrollView"}})
+    rig["children"] = [c for c in rig["children"] if c.get("name") != "WorldList"]
     camera["children"] = [c for c in camera.get("children", []) if c.get("name") != "WorldList"] + \
         [world_list(list_path)]
 

@@ -42,6 +42,8 @@ class UIInfo {
   bool needAni = false;
   bool fullScreenWindow = false;
   bool IsCommon = false;
+  // This live page is in the page manager's full-screen count (it was created full-screen).
+  bool countedFullScreen = false;
   std::vector<std::shared_ptr<UIInfo>> linkUI;
 };
 

@@ -32,7 +32,8 @@ const std::vector<std::shared_ptr<UIInfo>> kNoPages;
 
 bool IsStackPage(const UIInfo& info) { return !info.IsCommon && info.info.addMode == UIAddMode::Stack; }
 
-// Effects come from the object pool and go back to it; anything else is destroyed.
+// Effects come from the object pool and go back to it; what the pool holds is never
+// destroyed (a copy already given back stays parked); anything else is.
 void GiveBack(eng::GameObject* fx, bool atOnce) {
   if (!fx) return;
   PoolManager* pool = PoolManager::Instance();
@@ -40,6 +41,7 @@ void GiveBack(eng::GameObject* fx, bool atOnce) {
     pool->ReleaseObject(fx);
     return;
   }
+  if (pool && pool->Owns(fx)) return;
   if (atOnce) eng::Object::DestroyImmediate(fx);
   else eng::Object::Destroy(fx);
 }
@@ -149,7 +151,7 @@ void UIManager::LoadUIAsync(const std::shared_ptr<UIInfo>& uiInfo, const ShowCal
   page->transform()->SetLocalScale(scale);
 
   HookWindowClose(uiInfo);
-  if (uiInfo->fullScreenWindow) ++m_fullScreenCnt;
+  if (uiInfo->fullScreenWindow) CountFullScreen(*uiInfo, true);
   HandleMainCamera();
   binder->OnWinFocus();
   if (callback && uiInfo->uiObj) callback(uiInfo->uiObj.get());
@@ -265,16 +267,12 @@ void UIManager::RemoveLinks(const UIInfo& uiInfo) {
 void UIManager::RemoveViewFromLayer(const std::shared_ptr<UIInfo>& uiInfo) {
   if (!uiInfo) return;
   const std::shared_ptr<UIInfo> keep = uiInfo;
-  UIRoot2d* root = UIRoot2d::Instance();
   if (eng::GameObject* page = uiInfo->uiObj.get()) {
     auto fx = fxsDic.find(page->GetInstanceID());
     if (fx != fxsDic.end()) {
-      for (const auto& order : fx->second)
-        if (CRendererOrder* o = order.get()) {
-          if (root) root->RemoveSortingOrder(uiInfo->info.layer, o->order);
-          GiveBack(o->gameObject(), true);
-        }
+      std::vector<PageEffect> effects = std::move(fx->second);
       fxsDic.erase(fx);
+      for (PageEffect& effect : effects) EndEffect(effect, uiInfo->info.layer, true);
     }
     if (ViewBinder* binder = uiInfo->gameView.get()) binder->OnWinClose();
   }
@@ -297,10 +295,10 @@ void UIManager::RemoveViewFromLayer(const std::shared_ptr<UIInfo>& uiInfo) {
   uiInfo->view.reset();
   if (eng::GameObject* mask = uiInfo->maskObj.get()) eng::Object::DestroyImmediate(mask);
   uiInfo->maskObj = nullptr;
-  const bool hadPage = static_cast<bool>(uiInfo->uiObj);
   if (eng::GameObject* page = uiInfo->uiObj.get()) eng::Object::DestroyImmediate(page);
   uiInfo->uiObj = nullptr;
-  if (hadPage && uiInfo->fullScreenWindow) --m_fullScreenCnt;
+  // Also for a page destroyed from outside: it was counted when it was made.
+  CountFullScreen(*uiInfo, false);
   HandleMainCamera();
 }
 
@@ -310,7 +308,7 @@ void UIManager::DropStalePage(const std::shared_ptr<UIInfo>& uiInfo) {
   std::erase(list, uiInfo);
   if (AppFacade* facade = AppFacade::Instance()) facade->RemoveView(uiInfo->gameView.raw());
   if (eng::GameObject* mask = uiInfo->maskObj.get()) eng::Object::DestroyImmediate(mask);
-  if (uiInfo->fullScreenWindow) --m_fullScreenCnt;
+  CountFullScreen(*uiInfo, false);
   uiInfo->gameView = nullptr;
   uiInfo->maskObj = nullptr;
   uiInfo->uiObj = nullptr;
@@ -376,8 +374,6 @@ void UIManager::AddEffect(const std::shared_ptr<UIInfo>& uiInfo, const std::stri
   if (!fx) return;
   eng::GameObject* page = uiInfo->uiObj.get();
   if (!page) return;
-  CRendererOrder* order = fx->GetComponent<CRendererOrder>();
-  fxsDic[page->GetInstanceID()].push_back(eng::Ref<CRendererOrder>(order));
   fx->SetActive(false);
   fx->transform()->SetParent(parent, false);
   fx->transform()->SetLocalPosition(offset);
@@ -389,15 +385,32 @@ void UIManager::AddEffect(const std::shared_ptr<UIInfo>& uiInfo, const std::stri
       ps->Play();
   const UILayer layer = uiInfo->info.layer;
   const int pageId = page->GetInstanceID();
-  eng::Ref<CRendererOrder> orderRef(order);
-  QvTimer::In(lifeTime, QvTimer::Callback("AddEffect", [this, orderRef, layer, pageId] {
-    CRendererOrder* o = orderRef.get();
-    if (!o) return;
+  PageEffect effect;
+  effect.order = eng::Ref<CRendererOrder>(fx->GetComponent<CRendererOrder>());
+  effect.spawn = ++m_effectSpawns;
+  // The pool hands the same object to later effects: the timer acts only on its own spawn.
+  const uint64_t spawn = effect.spawn;
+  QvTimer::In(lifeTime, QvTimer::Callback("AddEffect", [this, layer, pageId, spawn] {
     auto it = fxsDic.find(pageId);
-    if (it != fxsDic.end()) std::erase(it->second, orderRef);
-    if (UIRoot2d* root = UIRoot2d::Instance()) root->RemoveSortingOrder(layer, o->order);
-    GiveBack(o->gameObject(), false);
-  }));
+    if (it == fxsDic.end()) return;
+    auto own = std::find_if(it->second.begin(), it->second.end(),
+                            [spawn](const PageEffect& e) { return e.spawn == spawn; });
+    if (own == it->second.end()) return;
+    PageEffect expired = std::move(*own);
+    it->second.erase(own);
+    expired.timer = {};  // this very timer is running out; nothing to cancel
+    EndEffect(expired, layer, false);
+  }), &effect.timer);
+  fxsDic[pageId].push_back(std::move(effect));
+}
+
+void UIManager::EndEffect(PageEffect& effect, UILayer layer, bool atOnce) {
+  effect.timer.Cancel();
+  CRendererOrder* order = effect.order.get();
+  effect.order = nullptr;
+  if (!order) return;
+  if (UIRoot2d* root = UIRoot2d::Instance()) root->RemoveSortingOrder(layer, order->order);
+  GiveBack(order->gameObject(), atOnce);
 }
 
 void UIManager::RemoveEffectManual(const std::shared_ptr<UIInfo>& uiInfo, eng::GameObject* fx) {
@@ -407,13 +420,31 @@ void UIManager::RemoveEffectManual(const std::shared_ptr<UIInfo>& uiInfo, eng::G
   }
   if (uiInfo && uiInfo->uiObj) {
     auto it = fxsDic.find(uiInfo->uiObj->GetInstanceID());
-    if (it != fxsDic.end())
-      std::erase_if(it->second, [fx](const eng::Ref<CRendererOrder>& o) { return !o || o->gameObject() == fx; });
+    if (it != fxsDic.end()) {
+      auto own = std::find_if(it->second.begin(), it->second.end(),
+                              [fx](const PageEffect& e) { return e.order && e.order->gameObject() == fx; });
+      if (own != it->second.end()) {
+        PageEffect removed = std::move(*own);
+        it->second.erase(own);
+        EndEffect(removed, uiInfo->info.layer, false);
+        return;
+      }
+    }
   }
+  // Not an effect of that page (any more): what the pool holds stays parked; anything else
+  // gives its order back and goes.
+  PoolManager* pool = PoolManager::Instance();
+  if (pool && pool->Owns(fx) && !pool->IsSpawned(fx)) return;
   if (uiInfo)
     if (CRendererOrder* o = fx->GetComponent<CRendererOrder>())
       if (UIRoot2d* root = UIRoot2d::Instance()) root->RemoveSortingOrder(uiInfo->info.layer, o->order);
   GiveBack(fx, false);
+}
+
+void UIManager::CountFullScreen(UIInfo& uiInfo, bool counted) {
+  if (uiInfo.countedFullScreen == counted) return;
+  uiInfo.countedFullScreen = counted;
+  m_fullScreenCnt += counted ? 1 : -1;
 }
 
 eng::GameObject* UIManager::CreateRootLayer(eng::Transform* root, int) {

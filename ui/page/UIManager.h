@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/singleton/Singleton.h"
+#include "core/timer/QvTimer.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "ui/page/UIInfo.h"
@@ -91,8 +92,19 @@ class UIManager : public Singleton<UIManager> {
   eng::Ref<eng::Sprite> m_maskSprite;
   eng::Ref<eng::Camera> m_mainCamera;  // the main camera as last handled
   int m_fullScreenCnt = 0;
-  // Page root instance id -> the order components of the effects on that page.
-  std::map<int, std::vector<eng::Ref<CRendererOrder>>> fxsDic;
+  // One timed effect on a page: its order component (on the pooled effect object) and the
+  // timer of this one spawn, which is cancelled when the effect ends before it.
+  struct PageEffect {
+    eng::Ref<CRendererOrder> order;
+    QvTimer::Handle timer;
+    uint64_t spawn = 0;
+  };
+  // Page root instance id -> the effects on that page.
+  std::map<int, std::vector<PageEffect>> fxsDic;
+  uint64_t m_effectSpawns = 0;
+  // Ends one effect: cancels its timer, gives its order back and the object to its pool.
+  void EndEffect(PageEffect& effect, UILayer layer, bool atOnce);
+  void CountFullScreen(UIInfo& uiInfo, bool counted);
 };
 
 }  // namespace Kel

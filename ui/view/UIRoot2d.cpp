@@ -140,7 +140,7 @@ void UIRoot2d::Reload(std::function<void()> completeCb) {
   AssetBundleManager::ResetManifestAsset([completeCb = std::move(completeCb)] {
     DataSqlite::Close();
     DataSqlite::Init(PathHelper::FullPathForFileName("Settings/config.db").FullPath());
-    DataJson::Init({});
+    DataJson::Init();
     if (SoundMgr* sound = SoundMgr::Instance()) sound->Reset();
     if (completeCb) completeCb();
   });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Component.h"
+#include "world/idle/IdleWorld.h"
 #include "world/saves/HouseData.h"
 #include "world/saves/SaveDataMgr.h"
 
@@ -46,5 +47,7 @@ void BuildingMgr::Begin() {
 void BuildingMgr::Save() {
   if (_allData) SaveDataMgr::Instance().Save(SaveDataMgr::IDLE_BUILDINGS_KEY, _allData);
 }
+
+void BuildingMgr::Init() { IdleWorld::Install(); }
 
 }  // namespace Kel

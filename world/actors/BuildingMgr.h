@@ -46,6 +46,10 @@ class BuildingMgr : public SingletonMonoBehavior<BuildingMgr> {
 
   static void DescribeFields(eng::TypeBuilder<BuildingMgr>& b);
 
+ protected:
+  // Installs the idle world with the scene-state controller.
+  void Init() override;
+
  private:
   struct Registered {
     IBuilding* building;

@@ -8,8 +8,8 @@ class Component;
 namespace Kel {
 
 // The idle world's managers as the scene-state controller drives them: the plots, the
-// buildings and the workers. The controller drives the game scene's own (SceneIdleWorld)
-// unless another is installed with LevelMgr::SetIdleWorld.
+// buildings and the workers. The managers install one with LevelMgr::SetIdleWorld; without
+// one the controller runs an empty world (nothing begins, nothing is saved).
 class IIdleWorld {
  public:
   virtual ~IIdleWorld() = default;

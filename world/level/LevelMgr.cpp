@@ -32,7 +32,6 @@
 #include "world/level/ICameraPinch.h"
 #include "world/level/IDiyPlayerBoard.h"
 #include "world/level/IIdleWorld.h"
-#include "world/level/SceneIdleWorld.h"
 #include "world/saves/SaveMgr.h"
 #include "world/state/GameData.h"
 
@@ -68,8 +67,8 @@ void PublishSceneChange() { CrossCtxEvtManager::PubEvt(CrossConst::CHANGE_SCENE_
 void LevelMgr::SetIdleWorld(std::shared_ptr<IIdleWorld> world) { InstalledWorld() = std::move(world); }
 
 IIdleWorld& LevelMgr::IdleWorld() {
-  static SceneIdleWorld scene;
-  return InstalledWorld() ? *InstalledWorld() : scene;
+  static IIdleWorld empty;
+  return InstalledWorld() ? *InstalledWorld() : empty;
 }
 
 void LevelMgr::SetIdleScreen(std::shared_ptr<UIInfo> page) { InstalledIdleScreen() = std::move(page); }

@@ -59,8 +59,7 @@ class LevelMgr : public SingletonMonoBehavior<LevelMgr> {
   int m_isOpenGuideBox = -1;
   pkg::tween::TweenPtr m_vcamTween;
 
-  // The idle world the controller drives: the game scene's own managers unless one is
-  // installed in their place (null: the scene's again).
+  // The idle world's managers, installed by them; null: an empty world.
   static void SetIdleWorld(std::shared_ptr<IIdleWorld> world);
   static IIdleWorld& IdleWorld();
   // The idle-world screen's page: the game's own unless another is installed in its place

@@ -28,6 +28,7 @@
 #include "ui/tutorial/GameTutorialMgr.h"
 #include "world/config/ItemConfig.h"
 #include "world/houses/House.h"
+#include "world/idle/IdleWorld.h"
 #include "world/level/LevelMgr.h"
 #include "world/players/Player.h"
 #include "world/players/WorldScrollView.h"
@@ -420,5 +421,7 @@ void PlayerMgr::OnDestroy() {
   if (WorldScrollView* list = m_listenedView.get()) list->onItemSelected.RemoveListener(m_itemSelectedListener);
   SingletonMonoBehavior::OnDestroy();
 }
+
+void PlayerMgr::Init() { IdleWorld::Install(); }
 
 }  // namespace Kel

@@ -67,6 +67,10 @@ class PlayerMgr : public SingletonMonoBehavior<PlayerMgr> {
 
   static void DescribeFields(eng::TypeBuilder<PlayerMgr>& b);
 
+ protected:
+  // Installs the idle world with the scene-state controller.
+  void Init() override;
+
  private:
   std::shared_ptr<AllPlayerData>& Data();
   void InitPlayers();

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "world/actors/IBuilding.h"
 #include "world/houses/House.h"
+#include "world/idle/IdleWorld.h"
 #include "world/plots/AreaItem.h"
 #include "world/plots/ClearItem.h"
 #include "world/plots/DictionarySerialized.h"
@@ -256,5 +257,7 @@ std::vector<eng::Vector2Int> PlotAreaMgr::FindNearestPathToReachAroundInDir8(con
   for (const pkg::gridpath::Cell& c : m_bestPath) result.push_back({c.x, c.y});
   return result;
 }
+
+void PlotAreaMgr::Init() { IdleWorld::Install(); }
 
 }  // namespace Kel

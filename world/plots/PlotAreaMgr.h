@@ -80,6 +80,10 @@ class PlotAreaMgr : public SingletonMonoBehavior<PlotAreaMgr> {
 
   const std::shared_ptr<AllClearItemData>& allClearItemData() const { return m_allClearItemData; }
 
+ protected:
+  // Installs the idle world with the scene-state controller.
+  void Init() override;
+
  private:
   bool Inside(const eng::Vector2Int& c) const { return IsPointInsideMap(c.x, c.y); }
   size_t Slot(const eng::Vector2Int& c) const { return size_t(c.y) * size_t(m_mapColCount) + size_t(c.x); }

@@ -1,12 +1,12 @@
 {
   "name": "Toy",
   "components": [
-    {"$type": "SampleProbe", "speed": 2.5, "label": "toy", "note": {"$asset": "sample_shared/Note"}}
+    {"$type": "AudioSource", "volume": 0.5, "playOnAwake": false, "clip": {"$asset": "sample_shared/Blip"}}
   ],
   "children": [
     {"name": "Body", "position": [0, 1, 0],
-     "components": [{"$type": "SampleProbe", "label": "body", "peer": {"$ref": "Body/Eye", "component": "SampleProbe"}}],
-     "children": [{"name": "Eye", "position": [0.25, 0.5, 0], "components": [{"$type": "SampleProbe", "label": "eye"}]}]},
+     "components": [{"$type": "DragTarget", "dragger": {"$ref": "Body/Eye", "component": "CircleDragger"}}],
+     "children": [{"name": "Eye", "position": [0.25, 0.5, 0], "components": [{"$type": "CircleDragger", "radius": 0.75}]}]},
     {"name": "Tail", "scale": [1, 2, 1]}
   ]
 }

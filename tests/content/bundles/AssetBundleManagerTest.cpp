@@ -39,6 +39,10 @@ std::string Png(int width, int height) {
 const char* kCupTemplate = R"({"name": "Cup", "components": [
   {"$type": "SampleProbe", "label": "cup", "note": {"$asset": "shared/Note"}}]})";
 
+// A flowchart whose only wire leads past its operations.
+const char* kFaultyTemplate = R"({"name": "Faulty", "components": [{"$type": "StepFlowchart",
+  "Contents": [{"Name": "Pour", "Operations": [{"$type": "DebugLog"}], "Wireds": [{"Left": -1, "Right": 3}]}]}]})";
+
 class AssetBundleManagerTest : public BundleTest {
  protected:
   void Write() {
@@ -48,20 +52,26 @@ class AssetBundleManagerTest : public BundleTest {
         {"prop.qv", {"shared.qv"},
          {{"Assets/Bundles/prop/Cup.tpl", eng::AssetKind::Template, kCupTemplate, ""},
           {"Assets/Bundles/prop/Greeting.txt", eng::AssetKind::Text, "hello", ""},
+          {"Assets/Bundles/prop/Faulty.tpl", eng::AssetKind::Template, kFaultyTemplate, ""},
           {"Assets/Bundles/prop/Default/Banner.txt", eng::AssetKind::Text, "welcome", ""}}},
         {"prop_zh-cn.qv", {}, {{"Assets/Bundles/prop/Zh-cn/Banner.txt", eng::AssetKind::Text, "欢迎", ""}}},
-        {"shared.qv", {}, {{"Assets/Bundles/shared/Note.txt", eng::AssetKind::Text, "shared note", ""}}},
+        {"shared.qv", {}, {{"Assets/Bundles/shared/Note.txt", eng::AssetKind::Text, "shared note", ""},
+                           {"Assets/Bundles/shared/Tip.txt", eng::AssetKind::Text, "shared tip", ""}}},
         {"ui.qv", {}, {{"Assets/Bundles/ui/Icons.png", eng::AssetKind::Texture, Png(4, 2), sheet}}},
         {"res_uicommon.qv", {}, {{"Assets/Bundles/res_uicommon/res_uicommon.png", eng::AssetKind::Texture, Png(2, 2), common}}},
         {"level.qv", {}, {{"Assets/Bundles/level/start.scene", eng::AssetKind::Scene,
                            R"({"roots": [{"name": "StartRoot"}]})", ""},
                           {"Assets/Bundles/level/noted.scene", eng::AssetKind::Scene,
                            R"({"roots": [{"name": "Board", "components": [
-                               {"$type": "SampleProbe", "note": {"$asset": "shared/Note"}}]}]})", ""}}},
+                               {"$type": "SampleProbe", "note": {"$asset": "shared/Note"}}]}]})", ""},
+                          {"Assets/Bundles/level/tipped.scene", eng::AssetKind::Scene,
+                           R"({"roots": [{"name": "Tipped", "components": [
+                               {"$type": "SampleProbe", "note": {"$asset": "shared/Tip"}}]}]})", ""}}},
     };
     nlohmann::json table = {
         {"prop@cup", {"Assets/Bundles/prop/Cup.tpl"}},
         {"prop@greeting", {"Assets/Bundles/prop/Greeting.txt"}},
+        {"prop@faulty", {"Assets/Bundles/prop/Faulty.tpl"}},
         {"prop@banner", {"Assets/Bundles/prop/Default/Banner.txt", "Assets/Bundles/prop/Zh-cn/Banner.txt"}},
         {"prop@nowhere", {"Assets/Bundles/prop/En-us/Banner.txt", "Assets/Bundles/prop/Jp/Banner.txt"}},
         {"prop@Upper", {"Assets/Bundles/prop/Greeting.txt"}},
@@ -71,6 +81,8 @@ class AssetBundleManagerTest : public BundleTest {
         {"res_uicommon@res_uicommon", {"Assets/Bundles/res_uicommon/res_uicommon.png"}},
         {"level@start", {"Assets/Bundles/level/start.scene"}},
         {"level@noted", {"Assets/Bundles/level/noted.scene"}},
+        {"level@tipped", {"Assets/Bundles/level/tipped.scene"}},
+        {"shared@tip", {"Assets/Bundles/shared/Tip.txt"}},
     };
     WriteContent(bundles, table.dump());
   }
@@ -311,6 +323,52 @@ TEST_F(AssetBundleManagerTest, SceneReferencesLiveAsLongAsTheScene) {
   EXPECT_EQ(note->references(), 1) << "held while the scene is open";
   eng::SceneManager::Get().LoadScene("main");
   EXPECT_TRUE(note->unloaded()) << "bound to the scene's marker, given back with the scene";
+}
+
+TEST_F(AssetBundleManagerTest, ALoadAtOnceWhileItsBundleOpensInTheBackgroundGetsTheObject) {
+  bool called = false;
+  AssetBundleManager::LoadResourceAsync<eng::TextAsset>("prop", "greeting",
+                                                        [&](const std::string&, const std::string&) { called = true; });
+  auto now = AssetBundleManager::LoadResource<eng::TextAsset>("prop", "greeting");
+  EXPECT_EQ(Text(now), "hello");
+  auto banner = AssetBundleManager::LoadResource<eng::TextAsset>("prop", "banner");
+  EXPECT_EQ(Text(banner), "welcome") << "a later load is not handed an empty handle";
+  ASSERT_TRUE(RunUntil([&] { return called; }));
+  EXPECT_EQ(Text(AssetBundleManager::GetAsset("prop", "greeting")), "hello");
+}
+
+TEST_F(AssetBundleManagerTest, AnAddedScenesReferencesGoWithItAndTheActiveScenesStay) {
+  auto& scenes = eng::SceneManager::Get();
+  engine->RunFrame(kFrame);  // the sweep marks the open scene
+  ASSERT_TRUE(AssetBundleManager::LoadLevel("level", "noted"));
+  ASSERT_NE(scenes.LoadScene("noted"), nullptr);
+  engine->RunFrame(kFrame);
+  auto note = AssetBundleManager::GetAsset("shared", "note");
+  ASSERT_TRUE(note);
+  ASSERT_TRUE(AssetBundleManager::LoadLevel("level", "tipped"));
+  eng::Scene* tipped = scenes.LoadScene("tipped", eng::LoadSceneMode::Additive);
+  ASSERT_NE(tipped, nullptr);
+  auto tip = AssetBundleManager::GetAsset("shared", "tip");
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->references(), 1);
+  EXPECT_EQ(note->references(), 1);
+  engine->RunFrames(2, kFrame);
+
+  scenes.UnloadScene(tipped);
+  EXPECT_TRUE(tip->unloaded()) << "the added scene's content goes with it";
+  EXPECT_FALSE(note->unloaded());
+  EXPECT_EQ(note->references(), 1) << "the active scene keeps its own";
+  engine->RunFrames(3, kFrame);
+  EXPECT_EQ(note->references(), 1);
+  ASSERT_NE(eng::GameObject::Find("Board"), nullptr);
+  EXPECT_TRUE(eng::GameObject::Find("Board")->GetComponent<SampleProbe>()->note);
+}
+
+TEST_F(AssetBundleManagerTest, ABundledTemplateWithAFaultyFlowchartIsRefusedAtLoadNamingIt) {
+  EXPECT_EQ(AssetBundleManager::LoadResource<eng::GameObject>("prop", "faulty"), nullptr);
+  EXPECT_TRUE(console.Contains("flowchart template Assets/Bundles/prop/Faulty.tpl: Faulty: step 0 \"Pour\": wire 0 "
+                               "leads to operation 3, outside its 1 operations"));
+  EXPECT_TRUE(AssetBundleManager::LoadResource<eng::GameObject>("prop", "cup")) << "sound templates load as before";
 }
 
 TEST_F(AssetBundleManagerTest, AnOldHandleDoesNotTakeANewerOnesIndexEntry) {

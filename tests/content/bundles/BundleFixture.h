@@ -16,7 +16,7 @@
 
 namespace bundles_test {
 
-// The component the sample content and these tests' templates use.
+// The component these tests' templates use.
 class SampleProbe : public eng::Behaviour {
   ENG_TYPE(SampleProbe, eng::Behaviour)
 

@@ -206,6 +206,30 @@ TEST_F(BundlesTest, AMissingManifestFailsTheInitialisation) {
   EXPECT_TRUE(console.Contains("bundle manifest not exist."));
 }
 
+TEST_F(BundlesTest, AMissingListingBundleFailsTheInitialisation) {
+  WriteContent({TextBundle("a.qv")});
+  std::filesystem::remove(bundleFolder() / "manifest.qv");
+  EXPECT_FALSE(Init());
+  EXPECT_TRUE(console.Contains("assets manifest not exist."));
+  if (auto listing = Bundles::Find("manifest.qv")) {
+    EXPECT_EQ(listing->references, 0) << "the failed bundle is given back";
+  }
+}
+
+TEST_F(BundlesTest, ALoadAtOnceOfABundleOpeningInTheBackgroundFinishesTheOpenFirst) {
+  WriteContent({TextBundle("a.qv", {"b.qv"}), TextBundle("b.qv")});
+  ASSERT_TRUE(Init());
+  auto opening = Bundles::LoadAsync("a.qv");
+  auto now = Bundles::Load("a.qv");
+  ASSERT_EQ(now, opening);
+  EXPECT_TRUE(now->isDone());
+  EXPECT_TRUE(now->error().empty());
+  EXPECT_TRUE(now->LoadAsset<eng::TextAsset>("a_note"));
+  ASSERT_EQ(now->dependencies.size(), 1u);
+  EXPECT_TRUE(now->dependencies[0]->isDone());
+  EXPECT_TRUE(now->dependencies[0]->LoadAsset<eng::TextAsset>("b_note"));
+}
+
 TEST_F(BundlesTest, TheBackgroundInitialisationOpensTheListingByItsPlainName) {
   WriteContent({TextBundle("a.qv")});
   Kel::PathHelper::Init(Kel::EnumI18nType::kDefault);

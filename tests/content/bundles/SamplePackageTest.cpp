@@ -17,6 +17,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
@@ -24,6 +25,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "stepflow/drag/CircleDragger.h"
+#include "stepflow/drag/DragTarget.h"
 #include "tests/content/bundles/BundleFixture.h"
 
 namespace bundles_test {
@@ -51,19 +54,22 @@ TEST_F(SamplePackageTest, TheSampleBundlesLoad) {
   ASSERT_NE(toy, nullptr);
   EXPECT_EQ(toy->name(), "Toy");
   ASSERT_EQ(toy->transform()->childCount(), 2);
-  auto* probe = toy->GetComponent<SampleProbe>();
-  ASSERT_NE(probe, nullptr);
-  EXPECT_FLOAT_EQ(probe->speed, 2.5f);
-  ASSERT_TRUE(probe->note);
-  EXPECT_EQ(probe->note->text(), "shared note\n");
-  auto* body = toy->transform()->Find("Body")->gameObject()->GetComponent<SampleProbe>();
-  ASSERT_TRUE(body && body->peer);
-  EXPECT_EQ(body->peer->label, "eye");
+  // Only components the program registers: the package is content of the real game.
+  auto* source = toy->GetComponent<eng::AudioSource>();
+  ASSERT_NE(source, nullptr);
+  EXPECT_FLOAT_EQ(source->volume(), 0.5f);
+  ASSERT_TRUE(source->clip()) << "an asset of another bundle";
+  EXPECT_EQ(source->clip()->name(), "Blip");
+  auto* body = toy->transform()->Find("Body")->gameObject()->GetComponent<Kel::DragTarget>();
+  ASSERT_TRUE(body && body->dragger);
+  EXPECT_EQ(body->dragger->gameObject()->name(), "Eye");
+  EXPECT_FLOAT_EQ(static_cast<Kel::CircleDragger*>(body->dragger.get())->radius, 0.75f);
   EXPECT_EQ(Kel::Bundles::manifest->GetAllDependencies("sample.qv"), std::vector<std::string>{"sample_shared.qv"});
 
   auto* instance = eng::GameObject::Instantiate(toy);
   ASSERT_NE(instance, nullptr);
-  EXPECT_EQ(instance->GetComponent<SampleProbe>()->label, "toy");
+  EXPECT_EQ(instance->transform()->Find("Body")->gameObject()->GetComponent<Kel::DragTarget>()->dragger->transform(),
+            instance->transform()->Find("Body/Eye")) << "the copy's own eye";
 
   EXPECT_EQ(Load<eng::TextAsset>("sample", "Greeting")->text(), "你好，玩具！\n");
   EXPECT_EQ(Load<eng::TextAsset>("sample", "Banner")->text(), "Welcome\n");
@@ -82,7 +88,8 @@ TEST_F(SamplePackageTest, TheSampleBundlesLoad) {
   ASSERT_NE(eng::SceneManager::Get().LoadScene("Room"), nullptr);
   auto* lamp = eng::GameObject::Find("Lamp");
   ASSERT_NE(lamp, nullptr);
-  EXPECT_EQ(lamp->GetComponent<SampleProbe>()->label, "lamp");
+  ASSERT_NE(lamp->GetComponent<eng::Light>(), nullptr);
+  EXPECT_FLOAT_EQ(lamp->GetComponent<eng::Light>()->intensity(), 1.5f);
 }
 
 TEST_F(SamplePackageTest, TheChineseBannerComesWithTheChineseLanguage) {

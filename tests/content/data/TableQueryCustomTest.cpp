@@ -157,6 +157,25 @@ TEST_F(TableQueryCustomTest, SlowQueriesAreCachedAtOnce) {
   EXPECT_EQ(Query().cachedResultCount(), 1u);
 }
 
+TEST_F(TableQueryCustomTest, AQueryTakingExactlyTheTriggerTimeIsCached) {
+  SqliteHelper::SetSqlCacheTrigger(5, 0.05f);
+  clock->step = 0.05;
+  Query().FromAll<Item>("*");
+  Query().FromAll<Item>("*");
+  EXPECT_EQ(Query().queriesRun(), 1);
+}
+
+TEST_F(TableQueryCustomTest, TwoValueListsNeverShareACacheEntry) {
+  clock->step = 0.06;  // every result is cached at once
+  const std::string unit = std::string(1, '\x1f') + "t";  // what separated values in a key
+  auto query = [&](const std::string& a, const std::string& b) {
+    return Query().Where("value = {0}", a).Or().Where("value = {0}", b).FromAll<Item>("*").size();
+  };
+  EXPECT_EQ(query("FF5A5AFF" + unit + "y", "z"), 0u);
+  EXPECT_EQ(query("FF5A5AFF", "y" + unit + "z"), 1u) << "served the other list's rows";
+  EXPECT_EQ(Query().queriesRun(), 2);
+}
+
 TEST_F(TableQueryCustomTest, TriggersOfZeroTurnTheCacheOff) {
   SqliteHelper::SetSqlCacheTrigger(0, 0);
   clock->step = 1.0;

@@ -326,6 +326,48 @@ TEST_F(UpdateCenterTest, ManifestsThatWouldLeaveTheDataFolderFailBeforeAnyDownlo
   for (const std::string& r : server.Requests()) EXPECT_EQ(r.rfind("meta.json", 0), 0u);
 }
 
+TEST_F(UpdateCenterTest, APartialManifestLeftByAnInterruptedCheckIsFetchedAfresh) {
+  SetLocal(1, {});
+  server.Publish(2, {{"a.qv", "A"}});
+  // What an interrupted run leaves: the first half of an older manifest of the same length,
+  // with the resume tail (marker, total, bytes written).
+  const std::string old = Manifest(1, {{"b.qv", "B"}});
+  ASSERT_EQ(old.size(), server.manifest.size());
+  std::string partial = old.substr(0, old.size() / 2) + std::string("tevu", 4);
+  for (int64_t v : {static_cast<int64_t>(old.size()), static_cast<int64_t>(old.size() / 2)})
+    for (int i = 0; i < 8; ++i) partial += static_cast<char>(static_cast<uint64_t>(v) >> (8 * i));
+  WriteText(PathHelper::DownloadPath() + "meta.json.download", partial);
+
+  ScreenStandIn screen;
+  ASSERT_EQ(RunUpdate(screen), ScreenStandIn::Outcome::Committed);
+  EXPECT_EQ(ReadText(data + "meta.json"), server.manifest);
+  EXPECT_EQ(ReadText(data + "a.qv"), "A");
+}
+
+TEST_F(UpdateCenterTest, AnEntryWhoseSizeIsNotANumberFailsTheManifest) {
+  for (const char* size : {"abc", "", "-5", "12kb"}) {
+    SCOPED_TRACE(size);
+    SetLocal(1, {{"keep.qv", "k"}});
+    server.Publish(2, {{"keep.qv", "k2"}, {"odd.qv", "O"}}, {{"odd.qv", size}});
+    ScreenStandIn screen;
+    UpdateCenter::DestroyInstance();
+    ASSERT_EQ(RunUpdate(screen), ScreenStandIn::Outcome::MetaFailed);
+    ASSERT_NE(screen.error, nullptr);
+    EXPECT_NE(screen.error->Description().find("odd.qv"), std::string::npos) << screen.error->Description();
+    EXPECT_EQ(ReadText(data + "keep.qv"), "k");
+    for (const std::string& r : server.Requests()) EXPECT_EQ(r.rfind("meta.json", 0), 0u) << "nothing else fetched";
+  }
+}
+
+TEST_F(UpdateCenterTest, ContentPathsArePercentEncodedInTheAddress) {
+  SetLocal(1, {});
+  server.Publish(2, {{"two words.qv", "W"}, {"sub/x+y%.qv", "P"}});
+  ScreenStandIn screen;
+  ASSERT_EQ(RunUpdate(screen), ScreenStandIn::Outcome::Committed);
+  EXPECT_EQ(ReadText(data + "two words.qv"), "W");
+  EXPECT_EQ(ReadText(data + "sub/x+y%.qv"), "P");
+}
+
 TEST_F(UpdateCenterTest, CheckFailureAndManifestDownloadFailureAreReported) {
   ScreenStandIn screen;
   UpdateCenter& center = UpdateCenter::Instance();

@@ -89,7 +89,7 @@ TEST_F(StartUpTest, TheRoadBringsEveryServiceUpInOrderAndEntersTheStartScene) {
   // The screenshot's shutter sounds through it too.
   sound->ClearSoundEffect();
   auto* shooter = eng::GameObject::Create("shooter")->AddComponent<Kel::ScreenshotManager>();
-  shooter->takeshotSound = eng::Ref<eng::Object>(sound->GetClip("Pop"));
+  shooter->takeshotSound = eng::Ref<eng::AudioClip>(sound->GetClip("Pop"));
   ASSERT_TRUE(shooter->takeshotSound);
   shooter->Capture();
   ASSERT_EQ(sound->soundEffects().size(), 1u);

@@ -130,6 +130,37 @@ TEST_F(FSMMachineTest, BadRequestsWriteTheirErrorLinesAndChangeNothing) {
   EXPECT_EQ(machine.GetState(WorkerState::kIdle), idle);
 }
 
+// A state handed to the machine directly (not registered), so the machine holds the only
+// reference; its Execute moves the machine on twice.
+class HandOverState : public FSMState<Worker*, WorkerState> {
+ public:
+  HandOverState(FSMMachine<Worker*, WorkerState>& machine, bool& freedWhileRunning)
+      : machine_(machine), freedWhileRunning_(freedWhileRunning) {}
+  ~HandOverState() override { freedWhileRunning_ = freedWhileRunning_ || running_; }
+  WorkerState StateID() const override { return WorkerState::kIdle; }
+  void Execute() override {
+    running_ = true;
+    machine_.ChangeState(WorkerState::kWalk);
+    machine_.ChangeState(WorkerState::kBuild);
+    FSMState::Execute();  // still reads its own time counter
+    running_ = false;
+  }
+
+ private:
+  FSMMachine<Worker*, WorkerState>& machine_;
+  bool& freedWhileRunning_;
+  bool running_ = false;
+};
+
+TEST_F(FSMMachineTest, AStateThatMovesTheMachineOnTwiceInItsExecuteLivesToTheEndOfIt) {
+  bool freedWhileRunning = false;
+  machine.ChangeState(std::make_shared<HandOverState>(machine, freedWhileRunning));
+  machine.FSMUpdate();
+  EXPECT_FALSE(freedWhileRunning);
+  EXPECT_EQ(machine.GetCurrentState(), WorkerState::kBuild);
+  EXPECT_EQ(machine.previousState(), walk);
+}
+
 TEST(FSMMachineStringIdTest, ReferenceIdsBehaveTheSame) {
   Worker worker;
   FSMMachine<Worker*, std::string> machine(&worker);

@@ -13,7 +13,10 @@
 #include "core/helpers/PerformanceUtil.h"
 #include "core/helpers/SizeHelper.h"
 #include "core/helpers/StringHelper.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/console/Console.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -245,12 +248,21 @@ TEST(CoordinateHelperTest, UnitsPerPixel) {
   EXPECT_NEAR(CoordinateHelper::UnitsWidthPerPixel(cam, 20), 2 * CoordinateHelper::UnitsWidthPerPixel(cam, 10), 1e-5f);
 }
 
-TEST(NavAgentTest, AClickSendsTheAgentToTheGroundPoint) {
-  helpers_test::SceneEngine s;
+// A camera looking straight down from 10 units onto a ground collider whose top is y = 0.
+eng::Camera* GroundScene() {
   auto* cam = eng::GameObject::Create("cam")->AddComponent<eng::Camera>();
   cam->gameObject()->SetTag("MainCamera");
   cam->transform()->SetPosition({0, 10, 0});
   cam->transform()->SetEulerAngles({90, 0, 0});  // straight down
+  eng::GameObject* ground = eng::GameObject::Create("ground");
+  ground->transform()->SetPosition({0, -0.5f, 0});
+  ground->AddComponent<eng::BoxCollider>()->SetSize({10, 1, 10});
+  return cam;
+}
+
+TEST(NavAgentTest, AClickSendsTheAgentToTheGroundPoint) {
+  helpers_test::SceneEngine s;
+  GroundScene();
   eng::GameObject* walker = eng::GameObject::Create("walker");
   auto* agent = walker->AddComponent<NavMeshAgent>();
   agent->speed = 2;
@@ -273,6 +285,31 @@ TEST(NavAgentTest, AClickSendsTheAgentToTheGroundPoint) {
   EXPECT_FALSE(agent->hasPath());
 }
 
+TEST(NavAgentTest, ATapOnNothingOrOnAnIgnoredColliderMovesNothing) {
+  helpers_test::SceneEngine s;
+  GroundScene();
+  eng::GameObject* screen = eng::GameObject::Create("glass");  // above the ground, ignored by ray casts
+  screen->transform()->SetPosition({2, 5, 0});
+  screen->AddComponent<eng::BoxCollider>()->SetSize({20, 0.1f, 20});
+  screen->SetLayer(2);  // "Ignore Raycast"
+  eng::GameObject* walker = eng::GameObject::Create("walker");
+  auto* agent = walker->AddComponent<NavMeshAgent>();
+  auto* move = walker->AddComponent<NavAgentMove>();
+  auto tap = [&](float x, float y) {
+    s.Feed(eng::InputEvent::MouseMove(x, y));
+    s.Feed(eng::InputEvent::MouseButtonDown(0));
+    s.Feed(eng::InputEvent::MouseButtonUp(0));
+    s.Frame();
+  };
+  tap(375 + 200, 667);
+  EXPECT_NEAR(move->hitInfo.point.y, 0, 1e-3f) << "through the ignored glass onto the ground";
+  EXPECT_TRUE(move->hitInfo.collider);
+  const Vector3 onGround = agent->destination();
+  tap(740, 40);  // beyond the ground: the ray meets nothing
+  EXPECT_EQ(agent->destination(), onGround);
+  EXPECT_NEAR(move->hitInfo.point.y, 0, 1e-3f) << "the last hit stays";
+}
+
 TEST(NavAgentTest, WithoutAnAgentTapsMoveNothing) {
   helpers_test::SceneEngine s;
   eng::ConsoleCapture cap;
@@ -285,16 +322,27 @@ TEST(NavAgentTest, LocomotionFollowsTheAgentAndNotesMotion) {
   helpers_test::SceneEngine s;
   eng::GameObject* walker = eng::GameObject::Create("walker");
   auto* agent = walker->AddComponent<NavMeshAgent>();
+  eng::GameObject* body = eng::GameObject::Create("body");
+  body->transform()->SetParent(walker->transform(), false);
+  auto controller = std::make_shared<eng::AnimatorController>();
+  controller->AddParameter("walk", eng::AnimatorControllerParameterType::Trigger);
+  controller->AddParameter("wait", eng::AnimatorControllerParameterType::Trigger);
+  auto* animator = body->AddComponent<eng::Animator>();
+  animator->SetRuntimeAnimatorController(controller.get());
   auto* legs = walker->AddComponent<NavAgentLocomotion>();
   s.Frame();
   EXPECT_FALSE(agent->updatePosition);
+  EXPECT_EQ(legs->anim.get(), animator) << "the animator of a child";
   agent->SetDestination({0, 0, 10});
   for (int i = 0; i < 10; ++i) s.Frame();
   EXPECT_TRUE(legs->isMove);
+  EXPECT_TRUE(animator->GetBool("walk"));
+  EXPECT_FALSE(animator->GetBool("wait"));
   EXPECT_EQ(walker->transform()->position(), agent->nextPosition());
   EXPECT_GT(walker->transform()->position().z, 0.5f);
   for (int i = 0; i < 300; ++i) s.Frame();
   EXPECT_FALSE(legs->isMove);
+  EXPECT_TRUE(animator->GetBool("wait"));
 }
 
 }  // namespace

@@ -129,5 +129,12 @@ TEST_F(FileCoperTest, AFailedMoveIsWarnedAndReported) {
   EXPECT_TRUE(fs::exists(src));
 }
 
+TEST_F(FileCoperTest, AJobStartedBeforeAnyRunloopExistsStillReportsItsFinish) {
+  Runloop::ResetForTests();
+  WriteText(src, "new");
+  EXPECT_EQ(Run(src, dest, 1).calls, 1);
+  EXPECT_EQ(ReadText(dest), "new");
+}
+
 }  // namespace
 }  // namespace Kel

@@ -134,8 +134,18 @@ TEST_F(RunloopTest, RunItemsAreResetAndReused) {
   EXPECT_NE(Runloop::Create<NoteItem>().get(), nullptr);  // none left: a new one
 }
 
+TEST_F(RunloopTest, AddOnTheMainThreadMakesTheRunloop) {
+  ASSERT_FALSE(Runloop::HasInstance());
+  Runloop::Add(Note("main"));
+  EXPECT_TRUE(Runloop::HasInstance());
+  engine->RunFrame(0.02);
+  EXPECT_EQ(notes, std::vector<std::string>{"main"});
+}
+
 TEST_F(RunloopTest, ItemsWaitForARunloopAndNothingIsQueuedAfterItIsDestroyed) {
-  Runloop::Add(Note("early"));
+  std::thread worker([&] { Runloop::Add(Note("early")); });  // a worker cannot make the run loop
+  worker.join();
+  EXPECT_FALSE(Runloop::HasInstance());
   engine->RunFrame(0.02);
   EXPECT_TRUE(notes.empty());
   Runloop* loop = Runloop::Instance();

@@ -171,6 +171,32 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsForScaledTime) {
   EXPECT_FALSE(ref);
 }
 
+TEST_F(LifecycleTest, ALaterDestroyWithAnEarlierDueTimeWins) {
+  GameObject* go = GameObject::Create("a");
+  Ref<GameObject> ref(go);
+  Object::Destroy(go, 10.0f);
+  Object::Destroy(go);
+  engine.RunFrame(0.016);
+  EXPECT_FALSE(ref) << "the plain Destroy takes effect at the end of this frame";
+  GameObject* late = GameObject::Create("b");
+  Ref<GameObject> lateRef(late);
+  Object::Destroy(late, 0.05f);
+  Object::Destroy(late, 1.0f);  // a later due time does not postpone it
+  engine.RunFrames(4, 0.016);
+  EXPECT_FALSE(lateRef);
+}
+
+TEST_F(LifecycleTest, DestroyAskedByAnOnDestroyAtTheEndOfTheFrameActsThatFrame) {
+  GameObject* first = GameObject::Create("a");
+  GameObject* second = GameObject::Create("b");
+  Ref<GameObject> secondRef(second);
+  Add(first, "a")->onDestroy = [second](Recorder&) { Object::Destroy(second); };
+  engine.RunFrame(0.016);
+  Object::Destroy(first);
+  engine.RunFrame(0.016);
+  EXPECT_FALSE(secondRef);
+}
+
 TEST_F(LifecycleTest, RefReadsNullAfterDestroyAndDeadRefsCompareEqual) {
   GameObject* a = GameObject::Create("a");
   GameObject* b = GameObject::Create("b");
@@ -211,6 +237,28 @@ TEST_F(LifecycleTest, MessagesReachRegisteredHandlersInTheSubtree) {
   ConsoleCapture capture;
   root->SendMessage("Nobody", {}, true);
   EXPECT_TRUE(capture.Contains("Nobody"));
+}
+
+TEST_F(LifecycleTest, MessagesSkipObjectsInactiveInTheHierarchy) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* child = GameObject::Create("child");
+  GameObject* grandchild = GameObject::Create("grandchild");
+  child->transform()->SetParent(root->transform());
+  grandchild->transform()->SetParent(child->transform());
+  Add(root, "root");
+  Add(child, "child");
+  Add(grandchild, "grandchild");
+  child->SetActive(false);
+  Take();
+  root->BroadcastMessage("Ping");
+  EXPECT_EQ(Take(), (Lines{"root.Ping"})) << "an inactive branch hears nothing";
+  child->BroadcastMessage("Ping");
+  grandchild->SendMessage("Ping");
+  EXPECT_TRUE(Take().empty()) << "not even when it is sent to directly";
+  root->SetActive(false);
+  Take();
+  root->SendMessage("Ping");
+  EXPECT_TRUE(Take().empty());
 }
 
 TEST_F(LifecycleTest, FindsActiveObjectsByNameAndPath) {

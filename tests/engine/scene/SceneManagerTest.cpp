@@ -8,6 +8,22 @@
 namespace eng {
 namespace {
 
+// Makes an object of its own as it wakes.
+class Spawner : public Behaviour {
+  ENG_TYPE(Spawner, Behaviour)
+ public:
+  void Awake() override { GameObject::Create("madeInAwake"); }
+};
+ENG_REGISTER(Spawner) {}
+
+class Waker : public Behaviour {
+  ENG_TYPE(Waker, Behaviour)
+ public:
+  static inline int awakened = 0;
+  void Awake() override { ++awakened; }
+};
+ENG_REGISTER(Waker) {}
+
 class SceneManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -38,6 +54,52 @@ TEST_F(SceneManagerTest, SingleLoadReplacesAndAdditiveAdds) {
   EXPECT_FALSE(inA);
   EXPECT_EQ(scenes().sceneCount(), 1);
   EXPECT_EQ(events, (std::vector<std::string>{"loaded a", "loaded b", "unloaded a", "unloaded b", "loaded b"}));
+}
+
+TEST_F(SceneManagerTest, ObjectsMadeWhileASceneLoadsAdditivelyBelongToIt) {
+  scenes().RegisterScene("extra", [](Scene&) {
+    GameObject::Create("madeByBuilder")->AddComponent<Spawner>();
+    return true;
+  });
+  scenes().LoadScene("a");
+  Scene* extra = scenes().LoadScene("extra", LoadSceneMode::Additive);
+  ASSERT_NE(extra, nullptr);
+  EXPECT_EQ(scenes().GetActiveScene()->name(), "a");
+  Ref<GameObject> byBuilder(GameObject::Find("madeByBuilder"));
+  Ref<GameObject> inAwake(GameObject::Find("madeInAwake"));
+  ASSERT_TRUE(byBuilder);
+  ASSERT_TRUE(inAwake);
+  EXPECT_EQ(byBuilder->scene(), extra);
+  EXPECT_EQ(inAwake->scene(), extra);
+  scenes().UnloadScene(extra);
+  EXPECT_FALSE(byBuilder);
+  EXPECT_FALSE(inAwake);
+  EXPECT_NE(GameObject::Find("inA"), nullptr);
+  EXPECT_EQ(GameObject::Create("later")->scene(), scenes().GetActiveScene());
+}
+
+TEST_F(SceneManagerTest, ASceneThatFailsToBuildLeavesTheOpenScenesInPlace) {
+  Waker::awakened = 0;
+  scenes().RegisterScene("broken", [](Scene&) {
+    GameObject::Create("halfBuilt")->AddComponent<Waker>();
+    return false;
+  });
+  scenes().LoadScene("a");
+  Scene* a = scenes().GetActiveScene();
+  ConsoleCapture capture;
+  for (LoadSceneMode mode : {LoadSceneMode::Single, LoadSceneMode::Additive}) {
+    EXPECT_EQ(scenes().LoadScene("broken", mode), nullptr);
+    EXPECT_EQ(scenes().sceneCount(), 1);
+    EXPECT_EQ(scenes().GetActiveScene(), a);
+    EXPECT_NE(GameObject::Find("inA"), nullptr);
+    EXPECT_EQ(GameObject::Find("halfBuilt"), nullptr);
+  }
+  EXPECT_EQ(Waker::awakened, 0) << "nothing of a failed scene ever woke";
+  EXPECT_TRUE(capture.Contains("broken"));
+  auto op = scenes().LoadSceneAsync("broken");
+  engine.RunFrames(3, 0.016);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_NE(GameObject::Find("inA"), nullptr) << "a background load that fails keeps them too";
 }
 
 TEST_F(SceneManagerTest, UnknownSceneIsAnError) {

@@ -273,6 +273,26 @@ TEST_F(TweenTest, SequencesChainJoinWaitAndCallBack) {
   EXPECT_EQ(Tweens::TotalActiveTweens(), 0) << "the sequence and its tweens are gone";
 }
 
+TEST_F(TweenTest, ATweenInsideASequenceIsNotKilledOnItsOwn) {
+  auto seq = Tweens::NewSequence();
+  auto first = DOMoveX(t(), 2, 1)->SetEase(Ease::Linear);
+  auto second = DOMoveY(t(), 4, 1)->SetEase(Ease::Linear);
+  seq->Append(first)->Append(second);
+  Run(5);
+  first->Kill();
+  second->Kill(true);
+  EXPECT_TRUE(first->IsActive());
+  EXPECT_TRUE(second->IsActive());
+  EXPECT_NEAR(t()->position().y, 0, 1e-4f) << "the nested tween did not jump to its end";
+  Run(10);
+  EXPECT_NEAR(t()->position().x, 2, 1e-4f) << "the sequence ran both";
+  EXPECT_NEAR(t()->position().y, 2, 1e-4f);
+  seq->Kill(true);
+  EXPECT_NEAR(t()->position().x, 2, 1e-4f);
+  EXPECT_NEAR(t()->position().y, 4, 1e-4f) << "a completing kill of the sequence finishes every tween in it";
+  EXPECT_FALSE(seq->IsActive());
+}
+
 TEST_F(TweenTest, YoyoSequenceReturnsThroughItsTweens) {
   auto seq = Tweens::NewSequence();
   seq->Append(DOMoveX(t(), 1, 1)->SetEase(Ease::Linear))->Append(DOMoveY(t(), 1, 1)->SetEase(Ease::Linear));

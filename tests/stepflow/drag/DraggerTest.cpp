@@ -4,7 +4,9 @@
 
 #include "core/input/GameInputManager.h"
 #include "engine/input/Input.h"
+#include "engine/console/Console.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/TemplateLoader.h"
 #include "stepflow/drag/CircleDragger.h"
 #include "stepflow/drag/CylinderDragger.h"
 #include "stepflow/drag/DragTarget.h"
@@ -21,6 +23,17 @@ using eng::Vector3;
 constexpr float kPi = 3.14159265f;
 
 class DraggerTest : public DragFixture {};
+
+// Counts the calls its scene binds to it.
+class LidProbe : public eng::Behaviour {
+  ENG_TYPE(LidProbe, eng::Behaviour)
+ public:
+  int opened = 0;
+  int closed = 0;
+  void Open() { ++opened; }
+  void Close() { ++closed; }
+};
+ENG_REGISTER(LidProbe) { b.Method("Open", &LidProbe::Open).Method("Close", &LidProbe::Close); }
 
 TEST_F(DraggerTest, CircleAbsoluteBeginSnapsToTheNearestAreaPoint) {
   auto* circle = MakeDragger<CircleDragger>();
@@ -198,9 +211,9 @@ class DragTargetTest : public DragFixture {
     toy = MakeTarget();
     drag = toy->gameObject()->AddComponent<DragTarget>();
     drag->dragger = eng::Ref<PanelDragger>(circle);
-    drag->OnDragBegin.push_back([this] { calls.push_back("begin"); });
-    drag->OnDragUpdate.push_back([this] { calls.push_back("update"); });
-    drag->OnDragEnd.push_back([this] { calls.push_back("end"); });
+    drag->OnDragBegin.AddListener([this] { calls.push_back("begin"); });
+    drag->OnDragUpdate.AddListener([this] { calls.push_back("update"); });
+    drag->OnDragEnd.AddListener([this] { calls.push_back("end"); });
   }
   void TearDown() override {
     GameInputManager::SetUIHitTest(nullptr);
@@ -255,6 +268,41 @@ TEST_F(DragTargetTest, PressesOverTheUiStartNothingUnlessUnmasked) {
   Feed(eng::InputEvent::MouseButtonDown(0));
   engine->RunFrame(0.02);
   EXPECT_EQ(calls, (std::vector<std::string>{"begin"}));
+}
+
+TEST_F(DragTargetTest, EventListsBoundInATemplateAreSavedLoadedAndCalledOnTheCopy) {
+  const char* text = R"({"name": "Box", "components": [
+      {"$type": "DragTarget", "OnDragBegin": {"calls": [{"target": {"$ref": "Lid", "component": "LidProbe"},
+                                                         "method": "Open"}]},
+       "OnDragEnd": {"calls": [{"target": {"$ref": "Lid", "component": "LidProbe"}, "method": "Close"},
+                               {"target": {"$ref": "Lid", "component": "LidProbe"}, "method": "Nothing"}]}}],
+      "children": [{"name": "Lid", "components": [{"$type": "LidProbe"}]}]})";
+  auto tpl = eng::TemplateLoader::Load(text, "box.json");
+  ASSERT_TRUE(tpl);
+  const std::string saved = eng::TemplateLoader::Save(*tpl);
+  EXPECT_NE(saved.find("\"method\": \"Open\""), std::string::npos) << saved;
+  auto again = eng::TemplateLoader::Load(saved, "saved.json");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(eng::TemplateLoader::Save(*again), saved) << "saved as loaded";
+
+  drag->SetEnabled(false);  // the fixture's own target would take the drag
+  eng::GameObject* box = eng::GameObject::Instantiate(again.get());
+  auto* target = box->GetComponent<DragTarget>();
+  target->dragger = eng::Ref<PanelDragger>(circle);
+  auto* lid = box->transform()->Find("Lid")->gameObject()->GetComponent<LidProbe>();
+  auto* tplLid = again->transform()->Find("Lid")->gameObject()->GetComponent<LidProbe>();
+  eng::ConsoleCapture capture;
+  target->CodeBegin();
+  EXPECT_EQ(lid->opened, 1) << "the copy's own lid";
+  EXPECT_EQ(tplLid->opened, 0);
+  MouseTo({1, 0, 1});
+  Feed(eng::InputEvent::MouseButtonDown(0));
+  engine->RunFrame(0.02);
+  Feed(eng::InputEvent::MouseButtonUp(0));
+  engine->RunFrame(0.02);
+  EXPECT_EQ(lid->opened, 2);
+  EXPECT_EQ(lid->closed, 1);
+  EXPECT_TRUE(capture.Contains("has no method Nothing"));
 }
 
 TEST_F(DragTargetTest, CodeBeginAndDisablingEndTheDrag) {

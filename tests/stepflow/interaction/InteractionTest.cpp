@@ -13,6 +13,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Engine.h"
+#include "core/sound/SoundMgr.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "stepflow/interaction/ScreenshotManager.h"
 #include "stepflow/interaction/SwipeMgr.h"
 #include "stepflow/interaction/TapticMgr.h"
@@ -149,18 +153,73 @@ class ScreenshotTest : public InteractionTest {
  protected:
   Kel::ScreenshotManager* shots = nullptr;
   eng::Camera* screenCam = nullptr;
+  eng::RectTransform* area = nullptr;
   void SetUp() override {
     InteractionTest::SetUp();
     screenCam = eng::GameObject::Create("cam")->AddComponent<eng::Camera>();
     screenCam->SetClearFlags(eng::CameraClearFlags::SolidColor);
     screenCam->SetBackgroundColor(eng::Color::green());
+    // A 100 × 50 area in the middle of a canvas scaled to the 750 × 1334 reference.
+    eng::GameObject* canvas = eng::GameObject::Create("canvas");
+    canvas->AddComponent<eng::Canvas>();
+    canvas->AddComponent<eng::CanvasScaler>();
+    eng::GameObject* zone = eng::GameObject::Create("zone");
+    zone->transform()->SetParent(canvas->transform(), false);
+    area = eng::RectTransform::Ensure(zone);
+    area->SetSizeDelta({100, 50});
     shots = eng::GameObject::Create("shots")->AddComponent<Kel::ScreenshotManager>();
-    shots->zone = [](Kel::ScreenshotArea& a) {
-      a = {{750, 1334}, {0, 0}, {100, 50}};
-      return true;
-    };
+    shots->zone = eng::Ref<eng::RectTransform>(area);
   }
 };
+
+TEST_F(ScreenshotTest, TheAreaIsTheRectangleAsItsCanvasSeesIt) {
+  area->SetAnchoredPosition({300, -20});
+  Kel::ScreenshotArea a;
+  ASSERT_TRUE(Kel::ScreenshotManager::AreaOf(area, a));
+  EXPECT_EQ(a.canvasSize, eng::Vector2(750, 1334));
+  EXPECT_EQ(a.localPosition, eng::Vector2(300, -20));
+  EXPECT_EQ(a.size, eng::Vector2(100, 50));
+  eng::GameObject* loose = eng::GameObject::Create("loose");
+  EXPECT_FALSE(Kel::ScreenshotManager::AreaOf(eng::RectTransform::Ensure(loose), a)) << "not under a canvas";
+  eng::ConsoleCapture cap;
+  shots->zone = eng::Ref<eng::RectTransform>(eng::RectTransform::Of(loose));
+  bool called = false;
+  shots->Capture([&](auto) { called = true; });
+  Frame();
+  EXPECT_FALSE(called);
+  EXPECT_TRUE(cap.Contains("no capture area"));
+}
+
+TEST_F(ScreenshotTest, TheShutterPlaysThroughTheSoundManagerAtFullVolumeOnce) {
+  auto effectTemplate = eng::GameObject::CreateDetached("soundEffect");
+  effectTemplate->AddComponent<eng::AudioSource>()->SetPlayOnAwake(false);
+  Kel::SoundAssets assets;
+  assets.bundleAsset = [](const std::string&) { return eng::Ref<eng::Object>(); };
+  assets.resourceClip = [](const std::string&) { return eng::Ref<eng::AudioClip>(); };
+  assets.effectTemplate = [effectTemplate] { return eng::Ref<eng::GameObject>(effectTemplate.get()); };
+  std::vector<eng::Ref<eng::GameObject>> played;
+  Kel::SoundMgr::SetAssets(assets);
+  Kel::SoundMgr::SetEffectPool({[&played](eng::GameObject* t) {
+                                  eng::GameObject* copy = eng::GameObject::Instantiate(t);
+                                  played.emplace_back(copy);
+                                  return copy;
+                                },
+                                [](eng::GameObject* copy) { eng::Object::Destroy(copy); }});
+  Kel::SoundMgr::Instance()->SetSoundEffect(true);
+  auto shutter = eng::AudioClip::Create("shutter", 4410, 1, 44100);
+  shots->takeshotSound = eng::Ref<eng::AudioClip>(shutter.get());
+  shots->Capture([](auto) {});
+  ASSERT_EQ(played.size(), 1u);
+  auto* source = played[0]->GetComponent<eng::AudioSource>();
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->clip().get(), shutter.get());
+  EXPECT_FLOAT_EQ(source->volume(), 1.0f);
+  EXPECT_FALSE(source->loop());
+  EXPECT_TRUE(source->isPlaying());
+  Frame();
+  Kel::SoundMgr::ResetForTests();
+  Kel::SoundMgr::ResetProviders();
+}
 
 TEST_F(ScreenshotTest, ScreenCaptureAfterTheFrameGoesToTheLastCallback) {
   std::vector<std::shared_ptr<eng::Texture2D>> first, second;
@@ -194,10 +253,7 @@ TEST_F(ScreenshotTest, CameraCaptureDrawsThatCameraAndGivesItsTargetBack) {
 }
 
 TEST_F(ScreenshotTest, AnAreaOffTheScreenDeliversNothing) {
-  shots->zone = [](Kel::ScreenshotArea& a) {
-    a = {{750, 1334}, {5000, 0}, {100, 50}};
-    return true;
-  };
+  area->SetAnchoredPosition({5000, 0});
   eng::ConsoleCapture cap;
   bool called = false;
   shots->Capture([&](auto) { called = true; });

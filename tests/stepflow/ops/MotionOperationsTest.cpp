@@ -19,6 +19,7 @@
 #include "stepflow/ops/SetFollowTarget.h"
 #include "stepflow/ops/SwitchCamera.h"
 #include "stepflow/ops/SwitchProjection.h"
+#include "stepflow/ops/WaitSeconds.h"
 #include "tests/stepflow/ops/OpsFixture.h"
 
 namespace Kel::testing {
@@ -96,7 +97,7 @@ TEST_F(MotionOperationsTest, AllAxesFrozenCompletesWithoutATween) {
   EXPECT_EQ(pkg::tween::Tweens::TotalActiveTweens(), 0);
 }
 
-TEST_F(MotionOperationsTest, ATweenDiesWithItsRunSoItCannotEndALaterOne) {
+TEST_F(MotionOperationsTest, ATweenIsKilledByBackSoItCannotEndALaterRun) {
   eng::GameObject* toy = Thing("toy", {});
   auto move = TweenOp<DOLocalMove>("move", toy);
   move->MoveValue = {1, 0, 0};
@@ -112,17 +113,47 @@ TEST_F(MotionOperationsTest, ATweenDiesWithItsRunSoItCannotEndALaterOne) {
   Frames(25);
   EXPECT_TRUE(move->IsCompleted());
 
-  // A step ended early stops its tween where it is.
-  auto away = TweenOp<DOLocalMove>("away", toy);
-  away->MoveValue = {5, 0, 0};
+}
+
+TEST_F(MotionOperationsTest, AStepEndedEarlyLetsItsTweenFinishWithoutEndingALaterRun) {
+  eng::GameObject* lid = Thing("lid", {});
+  auto open = TweenOp<DOLocalMove>("open", lid);
+  open->MoveValue = {5, 0, 0};
+  auto wait = Op<WaitSeconds>("wait");
+  wait->WaitTime = 100;
+  Build().Step("s").Operation(open).Operation(wait).Wire(-1, 0).Wire(-1, 1);
+  chart->Begin();
+  Frames(10);
+  chart->End(false);  // ends the step early, the tween half-way
+  EXPECT_LT(lid->transform()->localPosition().x, 2.0f);
+  Frames(50);
+  EXPECT_TRUE(Near(lid->transform()->localPosition(), {5, 0, 0})) << "not frozen half-way";
+
+  // Skipped, then run again (Back) before the old tween is through: the old tween is
+  // stopped by the new run, and its end is not the new run's end.
+  lid->transform()->SetLocalPosition({});
+  auto again = TweenOp<DOLocalMove>("again", lid);
+  again->MoveValue = {5, 0, 0};
+  auto hold = Op<WaitSeconds>("hold");
+  hold->WaitTime = 100;
+  auto later = Op<WaitSeconds>("later");
+  later->WaitTime = 100;
   StepFlowchart* other = eng::GameObject::Create("other")->AddComponent<StepFlowchart>();
-  StepFlowchartBuilder(*other).Step("s").Operation(away).Wire(-1, 0);
+  StepFlowchartBuilder(*other).Step("s").Operation(again).Operation(hold).Wire(-1, 0).Wire(-1, 1);
+  StepFlowchartBuilder(*other).Step("t").Operation(later).Wire(-1, 0);
   other->Begin();
   Frames(10);
-  other->End(false);
-  const float stopped = toy->transform()->localPosition().x;
+  other->Skip(1);
   Frames(10);
-  EXPECT_EQ(toy->transform()->localPosition().x, stopped);
+  EXPECT_GT(lid->transform()->localPosition().x, 1.5f) << "still opening after the skip";
+  other->Back(2);  // back to "s"
+  Frames(1);
+  EXPECT_EQ(pkg::tween::Tweens::TotalActiveTweens(), 1) << "one tween moves the lid";
+  Frames(40);
+  EXPECT_FALSE(again->IsCompleted()) << "the first tween's time has passed, the new run goes on";
+  Frames(15);
+  EXPECT_TRUE(again->IsCompleted());
+  EXPECT_TRUE(Near(lid->transform()->localPosition(), {5, 0, 0}));
 }
 
 class AnimationOperationTest : public MotionOperationsTest {

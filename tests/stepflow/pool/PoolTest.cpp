@@ -75,6 +75,24 @@ TEST(ObjectPoolTest, ReleasingAForeignItemWarnsAndClearKeepsContainersUsed) {
   EXPECT_EQ(pool.Count(), 2) << "the cleared container is still marked used";
 }
 
+TEST(ObjectPoolTest, AnUntypedGiveBackConvertsToTheItemTypeAndRefusesOthers) {
+  eng::Engine engine;
+  eng::SceneManager::Get().RegisterScene("main", [](eng::Scene&) { return true; });
+  eng::SceneManager::Get().LoadScene("main");
+  ObjectPool<eng::Ref<eng::GameObject>> pool(
+      [] { return eng::Ref<eng::GameObject>(eng::GameObject::Create("item")); }, 1);
+  eng::GameObject* item = pool.GetItem().get();
+  eng::ConsoleCapture capture;
+  pool.ReleaseItem(static_cast<eng::Object*>(item->transform()));
+  EXPECT_TRUE(capture.Contains("This object pool holds GameObject items, not Transform"));
+  EXPECT_EQ(pool.CountUsedItems(), 1) << "a wrong type changes nothing";
+  pool.ReleaseItem(static_cast<eng::Object*>(item));
+  EXPECT_EQ(pool.CountUsedItems(), 0);
+  EXPECT_EQ(pool.GetItem().get(), item) << "given back, it is handed out again";
+  pool.ReleaseItem(static_cast<eng::Object*>(nullptr));
+  EXPECT_TRUE(capture.Contains("This object pool does not contain the item provided: "));
+}
+
 class PoolManagerTest : public ::testing::Test {
  protected:
   PoolManagerTest() {

@@ -1,6 +1,10 @@
-#include "world/level/SceneIdleWorld.h"
+#include "world/idle/IdleWorld.h"
+
+#include <memory>
+#include <typeinfo>
 
 #include "world/actors/BuildingMgr.h"
+#include "world/level/LevelMgr.h"
 #include "world/players/Player.h"
 #include "world/players/PlayerMgr.h"
 #include "world/plots/AreaItem.h"
@@ -9,38 +13,43 @@
 
 namespace Kel {
 
-void SceneIdleWorld::BeginPlots() {
+void IdleWorld::Install() {
+  IIdleWorld& installed = LevelMgr::IdleWorld();
+  if (typeid(installed) == typeid(IIdleWorld)) LevelMgr::SetIdleWorld(std::make_shared<IdleWorld>());
+}
+
+void IdleWorld::BeginPlots() {
   if (PlotAreaMgr* plots = PlotAreaMgr::Instance()) plots->Begin();
 }
 
-void SceneIdleWorld::BeginBuildings() {
+void IdleWorld::BeginBuildings() {
   if (BuildingMgr* buildings = BuildingMgr::Instance()) buildings->Begin();
 }
 
-void SceneIdleWorld::BeginWorkers() {
+void IdleWorld::BeginWorkers() {
   if (PlayerMgr* players = PlayerMgr::Instance()) players->Begin();
 }
 
-void SceneIdleWorld::SaveWorkers() {
+void IdleWorld::SaveWorkers() {
   if (PlayerMgr* players = PlayerMgr::Instance()) players->Save();
 }
 
-void SceneIdleWorld::SaveBuildings() {
+void IdleWorld::SaveBuildings() {
   if (BuildingMgr* buildings = BuildingMgr::Instance()) buildings->Save();
 }
 
-void SceneIdleWorld::SavePlots() {
+void IdleWorld::SavePlots() {
   if (PlotAreaMgr* plots = PlotAreaMgr::Instance()) plots->Save();
 }
 
-eng::Component* SceneIdleWorld::RandomPlayerInMap() {
+eng::Component* IdleWorld::RandomPlayerInMap() {
   PlayerMgr* players = PlayerMgr::Instance();
   return players ? players->RandomPlayerInMap() : nullptr;
 }
 
-bool SceneIdleWorld::IsGuideBoxCell(const eng::Vector2Int& cell) {
+bool IdleWorld::IsGuideBoxCell(const eng::Vector2Int& cell) {
   PlotAreaMgr* plots = PlotAreaMgr::Instance();
-  const AreaItem* area = plots ? plots->GetAreaItemByIndex(cell) : nullptr;
+  AreaItem* area = plots ? plots->GetAreaItemByIndex(cell) : nullptr;
   return area && area->clearItem && area->clearItem->clearItemType == EClearItemType::KBoxItem &&
          plots->CheckAroundHaveEmptyInDir4(cell);
 }

@@ -1,0 +1,216 @@
+// The idle world of the game scene as the game ships it: its plots, cells and items, and
+// the workers made from saved records.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "content/data/DataSqlite.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "core/events/GameCtxEvtManager.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "tests/screens/ScreensFixture.h"
+#include "tools/ContentBuilder.h"
+#include "world/actors/BuildingMgr.h"
+#include "world/level/IIdleWorld.h"
+#include "world/level/LevelMgr.h"
+#include "world/players/Player.h"
+#include "world/players/PlayerMgr.h"
+#include "world/players/WorldScrollView.h"
+#include "world/plots/AreaItem.h"
+#include "world/plots/ClearItem.h"
+#include "world/plots/PlotAreaMgr.h"
+#include "world/saves/SaveDataMgr.h"
+#include "world/saves/SaveMgr.h"
+#include "world/state/GameData.h"
+
+namespace Kel {
+namespace {
+
+using V = eng::Vector2Int;
+
+// A making method whose round is only the saving step of a squishy toy: the model number
+// and the painted texture are the flowchart's own.
+constexpr const char* kSavingRound = R"({
+  "name": "Squishy",
+  "components": [{
+    "$type": "StepFlowchart", "IsAutoStartUp": true,
+    "Parameters": [{"Type": 1, "Name": "ToyType", "IntegerValue": 2},
+                   {"Type": 8, "Name": "endColorTex", "TextureValue": {"$asset": "Character/ido_toy_001_skin"}}],
+    "Contents": [{"Name": "Save", "Operations": [{"$type": "SaveIdoDataStep", "DiyType": 1}],
+                  "Wireds": [{"Left": -1, "Right": 0}]}]
+  }]
+})";
+
+class IdleWorldSceneTest : public screens_test::ScreensTest {
+ protected:
+  void SetUp() override {
+    engine->platform().screen().SetResolution(750, 1334, true);
+    LevelMgr::ResetHooksForTests();
+    OpenPackage(package.empty() ? std::string(TOYS_PACKAGE_PATH) : package);
+    const std::string db = PathHelper::FullPathForFileName("Settings/config.db").FullPath();
+    ASSERT_FALSE(db.empty());
+    DataSqlite::Init(db);
+  }
+  void TearDown() override { LevelMgr::ResetHooksForTests(); }
+
+  // The game scene of a player past the first start (or at it), through its first frame.
+  void LoadGameScene(int playerLevel = 3) {
+    GameData::Instance().SetPlayerLevel(playerLevel);
+    AssetBundleManager::Instance()->LoadScene("Level", "idle", false);
+    level = LevelMgr::Instance();
+    ASSERT_NE(level, nullptr);
+    engine->RunFrame(1.0 / 60);
+  }
+  nlohmann::json Saved(const std::string& key) {
+    std::ifstream in(folder / "persistent" / "SaveFile.json");
+    nlohmann::json doc = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
+    return doc.is_object() && doc.contains(key) ? doc[key] : nlohmann::json();
+  }
+
+  LevelMgr* level = nullptr;
+  std::string package;
+};
+
+// The game's content with the saving round as its squishy method.
+class SavingRoundTest : public IdleWorldSceneTest {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path sources = folder / "assets";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(std::filesystem::path(TOYS_SOURCE_DIR) / "assets", sources,
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(sources / "bundles/DiyMethod");
+    std::ofstream(sources / "bundles/DiyMethod/Squishy.tpl") << kSavingRound;
+    ContentBuildOptions options;
+    options.assetsFolder = sources;
+    options.packageFile = folder / "game.zip";
+    ContentBuilder builder(options);
+    ASSERT_TRUE(builder.Build()) << (builder.errors().empty() ? "" : builder.errors().front());
+    package = options.packageFile.string();
+    IdleWorldSceneTest::SetUp();
+  }
+};
+
+TEST_F(IdleWorldSceneTest, TheGameSceneBeginsItsPlotsBuildingsAndWorkersAndSavesThem) {
+  LoadGameScene();
+  PlotAreaMgr* plots = PlotAreaMgr::Instance();
+  ASSERT_NE(plots, nullptr);
+  EXPECT_TRUE(plots->IsBegan());
+  ASSERT_TRUE(BuildingMgr::Instance());
+  EXPECT_TRUE(BuildingMgr::Instance()->IsBegan());
+  ASSERT_TRUE(PlayerMgr::Instance());
+  EXPECT_TRUE(PlayerMgr::Instance()->IsBegan());
+  ASSERT_EQ(plots->columns(), 18);
+  ASSERT_EQ(plots->rows(), 18);
+  int items = 0;
+  for (int y = 0; y < 18; ++y)
+    for (int x = 0; x < 18; ++x) {
+      AreaItem* cell = plots->GetAreaItemByIndex({x, y});
+      ASSERT_NE(cell, nullptr) << x << "," << y;
+      const bool empty = cell->clearItemType == EClearItemType::KNone;
+      const bool house = cell->clearItemType == EClearItemType::KBuilding;  // a house's ground
+      EXPECT_EQ(plots->IsAreaWalkable(x, y), empty) << x << "," << y;
+      EXPECT_EQ(bool(cell->clearItem), !empty && !house) << x << "," << y;
+      if (cell->clearItem) ++items;
+      // Each cell stands where its index says.
+      EXPECT_EQ(plots->GetIndexByPosition(cell->transform()->position()), V(x, y));
+    }
+  EXPECT_GT(items, 150) << "most of the world starts covered";
+  for (int i = 0; i < 18; ++i) {
+    EXPECT_TRUE(plots->IsAreaWalkable(8, i) && plots->IsAreaWalkable(i, 9)) << "the paths through the middle are free";
+  }
+  level->SaveData();
+  const nlohmann::json clearItems = Saved("ClearItemsKey");
+  ASSERT_TRUE(clearItems.is_object());
+  EXPECT_EQ(clearItems["clearItemDataDic"].size(), size_t(items)) << "one record per item";
+  EXPECT_TRUE(Saved("IdlePlayersKey").is_object());
+  EXPECT_TRUE(Saved("IdleBuildingsKey").is_object());
+}
+
+TEST_F(IdleWorldSceneTest, SavedToysStandInTheIdleWorldOnTheMapOrInTheList) {
+  auto photo = std::make_shared<eng::Texture2D>(4, 4, eng::TextureFormat::RGBA32, false);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) photo->SetPixel(x, y, eng::Color(0.5f, 0.8f, 1, 1));
+  photo->Apply();
+  SaveMgr::Instance().Save(100100, photo);
+  auto records = std::make_shared<AllPlayerData>();
+  records->MaxPlayerId = 1002;
+  for (int id : {1001, 1002}) {
+    auto r = std::make_shared<PlayerData>();
+    r->diyType = EPlayerDIYType::KSquishy;
+    r->playerId = id;
+    r->prefabName = id == 1001 ? "1" : "2";
+    r->analyseData = id == 1001 ? "100100" : "100200";
+    r->isPutOnMap = id == 1001;
+    r->pos = eng::Vector3(-0.5f, 0, 200.5f);  // on the paths' crossing
+    records->playerDataDic[id] = r;
+  }
+  SaveDataMgr::Instance().Save(SaveDataMgr::IDLE_PLAYERS_KEY, records);
+  SaveDataMgr::ResetForTests();
+  LoadGameScene();
+  PlayerMgr* players = PlayerMgr::Instance();
+  ASSERT_EQ(players->playersOnMap().size(), 1u);
+  Player* onMap = players->playersOnMap()[0].get();
+  EXPECT_EQ(onMap->playerData()->playerId, 1001);
+  ASSERT_TRUE(players->scrollView);
+  ASSERT_EQ(players->scrollView->GetItemCount(), 1) << "the other waits in the list";
+  auto* skin = onMap->gameObject()->GetComponentInChildren<eng::SkinnedMeshRenderer>();
+  ASSERT_TRUE(skin);
+  EXPECT_EQ(skin->materials()[0]->GetTexture("_MainTex"), SaveMgr::Instance().LoadPhoto(100100).get());
+
+  level->ExitDiyMethod();  // into the idle world
+  EXPECT_EQ(level->CurSceneState(), EGameSceneState::KIdo);
+  for (int i = 0; i < 240 && onMap->CurrentState() != EPlayerState::Work; ++i) engine->RunFrame(1.0 / 60);
+  EXPECT_EQ(onMap->CurrentState(), EPlayerState::Work) << "it walked to the nearest item and works on it";
+  Frames(1, 1.0 / 60);
+  Screen("idle-world");
+}
+
+}  // namespace
+}  // namespace Kel
+
+namespace Kel {
+namespace {
+
+TEST_F(SavingRoundTest, AToyMadeOnTheFirstStartIsSavedAndIsAWorkerWhenTheGameSceneOpensAgain) {
+  LoadGameScene(1);  // a first start goes straight into making a squishy toy
+  engine->RunFrame(1.0 / 60);
+  EXPECT_EQ(GameData::Instance().PlayerLevel(), 2) << "the saving step ended";
+  EXPECT_TRUE(std::filesystem::exists(folder / "persistent" / "vr263100100.png")) << "its photo";
+  nlohmann::json players = Saved("IdlePlayersKey");
+  ASSERT_TRUE(players.is_object());
+  EXPECT_EQ(players["MaxPlayerId"], 1001);
+  const nlohmann::json& record = players["playerDataDic"]["1001"];
+  EXPECT_EQ(record["diyType"], 1);
+  EXPECT_EQ(record["prefabName"], "2");
+  EXPECT_EQ(record["analyseData"], "100100");
+  EXPECT_EQ(record["isPutOnMap"], false);
+  ASSERT_EQ(PlayerMgr::Instance()->scrollView->GetItemCount(), 1) << "a worker at once, in the list";
+
+  GameCtxEvtManager::PubEvt("TryNext", std::any(0));
+  EXPECT_EQ(level->CurSceneState(), EGameSceneState::KIdo);
+  engine->prefs().Save();
+  AssetBundleManager::Instance()->LoadScene("Level", "start", false);  // leave the game scene
+  engine->RunFrame(1.0 / 60);
+  SaveDataMgr::ResetForTests();
+  SaveMgr::ResetForTests();
+  LoadGameScene(GameData::Instance().PlayerLevel());
+  engine->RunFrame(1.0 / 60);  // a scene loaded over another opens a frame later
+  WorldScrollView* list = PlayerMgr::Instance()->scrollView.get();
+  ASSERT_EQ(list->GetItemCount(), 1) << "the toy is a worker of the idle world again";
+  Player* worker = list->lstItems[0].get();
+  EXPECT_EQ(worker->playerData()->playerId, 1001);
+  // The list belongs to the idle camera, which is off in the making room.
+  auto* skin = worker->gameObject()->GetComponentInChildren<eng::SkinnedMeshRenderer>(true);
+  ASSERT_TRUE(skin);
+  auto* shown = dynamic_cast<eng::Texture2D*>(skin->materials()[0]->GetTexture("_MainTex"));
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown, SaveMgr::Instance().LoadPhoto(100100).get()) << "wearing its photo";
+}
+
+}  // namespace
+}  // namespace Kel
