@@ -33,10 +33,9 @@ TYPES = {".": 0, "g": 1, "w": 2, "s": 3, "b": 4}  # EClearItemType
 REWARDS = {"g": (1, 5), "w": (3, 3), "s": (4, 2)}
 PLAYER_LAYER = 8
 GROUND_LAYER = 9
-# The idle camera, under the rig: it looks down on the middle of the map, about 60 pixels a
-# cell there; dragging and pinching show the rest.
-CAMERA_PITCH = 55
-CAMERA_POSITION = [0, 19.7, -13.8]
+# The idle camera's pitch and field of view (the scene's; its pinch and drag are tuned to
+# them): panels over the cells face it, and the world list is laid out in its view.
+CAMERA_PITCH = 42
 CAMERA_FOV = 50
 
 # Reward boxes by cell: common boxes beside the paths (the first one free, for the first-box
@@ -1048,15 +1047,13 @@ def place_world(scene, rows):
     camera = find(rig.setdefault("children", []), "Main Camera")
     if camera is None:
         raise SystemExit("the idle camera rig has no Main Camera")
-    camera["position"] = CAMERA_POSITION
-    camera["rotation"] = [CAMERA_PITCH, 0, 0]
-    for component in camera.get("components", []):
-        if component.get("$type") == "Camera":
-            component["fieldOfView"] = CAMERA_FOV
     # Taps on the boxes (the default layer) reach them through the event system.
     set_component(camera, {"$type": "PhysicsRaycaster", "eventMask": 1})
     list_path = "IdoCameraRig/Main Camera/WorldList"
     set_component(players, {"$type": "PlayerMgr", "scrollView": {"$ref": list_path, "component": "WorldScrollView"}})
+    for component in rig.get("components", []):  # the camera's pinch pauses the list's scrolling
+        if component.get("$type") == "CameraScalePinch":
+            component["WorldScrollView"] = {"$ref": list_path, "component": "WorldScrollView"}
     rig["children"] = [c for c in rig["children"] if c.get("name") != "WorldList"]
     camera["children"] = [c for c in camera.get("children", []) if c.get("name") != "WorldList"] + \
         [world_list(list_path)]

@@ -5,6 +5,7 @@
 #include "engine/object/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/UIEvent.h"
+#include "world/camera/IWorldScrollView.h"
 
 namespace eng {
 class GameObject;
@@ -20,7 +21,7 @@ class Player;
 // scroll list of one slot per worker, with the 3D workers kept under the holder "Rect" of
 // this object and placed on their slots whenever the list is laid out or scrolled. A worker
 // slid upward out of the list is handed over through onItemSelected.
-class WorldScrollView : public eng::Behaviour {
+class WorldScrollView : public eng::Behaviour, public IWorldScrollView {
   ENG_TYPE(WorldScrollView, eng::Behaviour)
 
  public:
@@ -40,7 +41,7 @@ class WorldScrollView : public eng::Behaviour {
   void AddItem(Player* player);
   // False when it was not listed; the slot it frees is hidden.
   bool RemoveItem(Player* player);
-  void SetScrollEnable(bool enable);
+  void SetScrollEnable(bool enable) override;
   int GetItemCount() const { return static_cast<int>(lstItems.size()); }
   int GetPetInScrollCount() const { return GetItemCount(); }
   bool Contains(const Player* player) const;

@@ -10,9 +10,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "paint/haptics/GameShakeMgr.h"
+#include "screens/tips/BoxAwardViewData.h"
+#include "screens/tips/IngredientMediator.h"
 #include "toolkit/anim/AniWrapper.h"
+#include "ui/page/UIManager.h"
 #include "world/plots/AreaItem.h"
-#include "world/plots/IngredientScreen.h"
 #include "world/plots/ItemTipsCtrl.h"
 #include "world/plots/PlotAreaMgr.h"
 #include "world/plots/RewardItemFields.h"
@@ -132,7 +134,7 @@ void BoxRewardItem::OnOpened(const eng::Vector2Int& itemId, const std::function<
 void BoxRewardItem::BoxRewardManifestation(const eng::Vector2Int& itemId) {
   if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayAudio(OPEN_SOUND, 1, false);
   if (rewardItem.rewardType == EMaterialsType::KItemType) {
-    IngredientScreen::Open(rewardItem);
+    UIManager::Instance().ShowUI(IngredientMediator::s_view(), {}, std::any(BoxAwardViewData{rewardItem}));
     return;
   }
   PlotAreaMgr* plots = PlotAreaMgr::Instance();

@@ -14,22 +14,23 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "tests/world/IdleWorldFixture.h"
+#include "screens/tips/IngredientMediator.h"
+#include "screens/tips/IngredientView.h"
+#include "tests/world/WorldPackageFixture.h"
+#include "ui/page/UIManager.h"
+#include "ui/view/UIRoot2d.h"
 #include "world/plots/BoxRewardItem.h"
-#include "world/plots/IngredientScreen.h"
 #include "world/plots/ItemTipsCtrl.h"
 #include "world/state/GameData.h"
 
 namespace Kel {
 namespace {
 
-using idle_test::IdleWorldTest;
+using idle_test::WorldPackageTest;
 using Seconds = std::chrono::seconds;
 
-class ClearItemTest : public IdleWorldTest {
+class ClearItemTest : public WorldPackageTest {
  protected:
-  ~ClearItemTest() override { IngredientScreen::SetOpener(nullptr); }
-
   // The cell as built, before the plots have begun.
   AreaItem* Built(int x, int y) const {
     for (const eng::Ref<AreaItem>& cell : config->dictionarySerialized->areaItems)
@@ -320,16 +321,20 @@ TEST_F(ClearItemTest, AnOpenedBoxIsSavedAsRewardedBeforeItsRewardAndAnnouncesIts
 }
 
 TEST_F(ClearItemTest, AnIngredientGoesToTheIngredientWindowAndIsOwned) {
+  OpenPackage();
+  UIRoot2d::CreateDefault()->InitUIRoot();
   BuildWorld({"b."});
-  BoxRewardItem* box = Box(0, 0, {}, {EMaterialsType::KItemType, 1, 3001});
+  BoxRewardItem* box = Box(0, 0, {}, {EMaterialsType::KItemType, 1, 3002});
   Bar(0, 0);
   BeginWorld();
-  std::vector<RewardItem> shown;
-  IngredientScreen::SetOpener([&](const RewardItem& reward) { shown.push_back(reward); });
   Tap(box);
-  ASSERT_TRUE(FramesUntil([&] { return !shown.empty(); }, 2));
-  EXPECT_EQ(shown[0].rewardId, 3001);
-  EXPECT_EQ(data().GetPlayerMaterials(EMaterialsType::KItemType, 3001), 1);
+  const auto& page = IngredientMediator::s_view();
+  ASSERT_TRUE(FramesUntil([&] { return UIManager::Instance().GetUI(page) != nullptr; }, 2));
+  auto view = std::dynamic_pointer_cast<IngredientView>(UIManager::Instance().GetUI(page)->view);
+  ASSERT_TRUE(view && view->mediator());
+  ASSERT_TRUE(view->mediator()->m_awardData);
+  EXPECT_EQ(view->mediator()->m_awardData->rewardItem.rewardId, 3002);
+  EXPECT_EQ(data().GetPlayerMaterials(EMaterialsType::KItemType, 3002), 1);
   EXPECT_FALSE(Cell(0, 0)->awardTips->gameObject()->activeSelf()) << "no floating tip";
 }
 
