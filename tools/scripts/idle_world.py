@@ -43,7 +43,7 @@ CAMERA_FOV = 50
 BOXES = {
     (7, 6): {"type": 1, "reward": (1, 30, 0), "costs": []},
     (10, 10): {"type": 1, "reward": (3, 15, 0), "costs": [(1, 20, 0)]},
-    (3, 3): {"type": 2, "reward": (2, 1, 3002), "costs": [(3, 10, 0)]},
+    (3, 3): {"type": 2, "reward": (2, 1, 6010), "costs": [(3, 10, 0)]},  # the star model's ingredient
     (15, 15): {"type": 2, "reward": (1, 100, 0), "costs": [(4, 10, 0), (3, 10, 0)]},
 }
 
