@@ -1,3 +1,9 @@
+// Every vector path must round as the others do: GCC would otherwise fuse a multiply and
+// an add where the target has fused instructions (the AVX-512 one), and a sample would
+// depend on which path drew it.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("fp-contract=off")
+#endif
 #include "engine/render/TextureSampler.h"
 
 #include <cstring>

@@ -74,6 +74,35 @@ TEST(TextureSamplerTest, SpanSamplingMatchesSingleSamples) {
   }
 }
 
+// Long spans take the widest vector path, single samples the padded tail: the same bits,
+// or a picture would depend on how its pixels were grouped.
+TEST(TextureSamplerTest, ASampleDoesNotDependOnTheSpanItFallsIn) {
+  auto t = std::make_shared<Texture2D>(64, 32, TextureFormat::RGBA32, false);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 64; ++x)
+      t->SetPixel(x, y, Color32(uint8_t(x * 37 + y * 11), uint8_t(x * 5 + y * 71), uint8_t((x ^ y) * 29), uint8_t(255 - x)));
+  constexpr int kCount = 96;
+  for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp}) {
+    t->SetWrapMode(wrap);
+    const TextureSampler s = TextureSampler::For(t.get(), Vector4(3.7f, 2.3f, 0.13f, -0.41f));
+    std::vector<float> u(kCount), v(kCount);
+    for (int i = 0; i < kCount; ++i) {
+      u[size_t(i)] = -1.1f + float(i) * 0.0371f + float(i % 7) * 0.0013f;
+      v[size_t(i)] = 1.9f - float(i) * 0.0297f + float(i % 5) * 0.0021f;
+    }
+    std::vector<float> r(kCount), g(kCount), b(kCount), a(kCount);
+    s.SampleSpan(u.data(), v.data(), kCount, r.data(), g.data(), b.data(), a.data());
+    for (int i = 0; i < kCount; ++i) {
+      float one[4];
+      s.SampleSpan(&u[size_t(i)], &v[size_t(i)], 1, &one[0], &one[1], &one[2], &one[3]);
+      EXPECT_EQ(r[size_t(i)], one[0]) << i;
+      EXPECT_EQ(g[size_t(i)], one[1]) << i;
+      EXPECT_EQ(b[size_t(i)], one[2]) << i;
+      EXPECT_EQ(a[size_t(i)], one[3]) << i;
+    }
+  }
+}
+
 TEST(Texture2DTest, PngRoundTripKeepsPixelsAndOrientation) {
   Texture2D t(5, 3, TextureFormat::RGBA32, false);
   for (int y = 0; y < 3; ++y)
