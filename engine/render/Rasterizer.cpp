@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "engine/console/Console.h"
@@ -170,16 +171,37 @@ constexpr IotaTable kIota;
 
 // The plane of a value at each pixel from the pixel's own offsets from the triangle's
 // reference pixel (fx, fy): (ref + ddy·fy) + ddx·fx, whatever span, tile or batch the pixel
-// is drawn in. Scratch arrays are filled in whole groups: n is a multiple of the group size.
-TOYS_SPAN_CLONES void PlaneTimes(float* out, const float* q, const float* fx, const float* fy, const float* ws, int n) {
-  const F8 ref = Splat(q[0]), ddx = Splat(q[1]), ddy = Splat(q[2]);
-  for (int i = 0; i < n; i += kLanes)
-    Store(out + i, ((ref + ddy * Load<F8>(fy + i)) + ddx * Load<F8>(fx + i)) * Load<F8>(ws + i));
+// is drawn in. The perspective-correct varyings of a run of pixels are their planes times
+// w = 1 / (plane of 1/w), with each pixel's offsets loaded once for all of them: out +
+// k * stride holds varying k. An affine triangle's w is the same everywhere. Scratch
+// arrays are filled in whole groups: n is a multiple of the group size.
+template <int kCount>  // the number of varyings, or -1 for `count`
+TOYS_SIMD_INLINE void InterpolateAs(float* out, size_t stride, const float* pl, int count, bool affine,
+                                    const float* fx, const float* fy, int n) {
+  const int nv = kCount >= 0 ? kCount : count;
+  const F8 wRef = Splat(pl[3]), wDx = Splat(pl[4]), wDy = Splat(pl[5]), one = Splat(1.0f);
+  const F8 wAffine = Splat(1.0f / (pl[3] + pl[5] * fy[0]));
+  F8 ref[kMaxVaryings], ddx[kMaxVaryings], ddy[kMaxVaryings];
+  for (int k = 0; k < nv; ++k) {
+    ref[k] = Splat(pl[6 + 3 * k]);
+    ddx[k] = Splat(pl[7 + 3 * k]);
+    ddy[k] = Splat(pl[8 + 3 * k]);
+  }
+  for (int i = 0; i < n; i += kLanes) {
+    const F8 x = Load<F8>(fx + i), y = Load<F8>(fy + i);
+    const F8 w = affine ? wAffine : one / ((wRef + wDy * y) + wDx * x);
+    for (int k = 0; k < nv; ++k) Store(out + size_t(k) * stride + size_t(i), ((ref[k] + ddy[k] * y) + ddx[k] * x) * w);
+  }
 }
-
-TOYS_SPAN_CLONES void Reciprocals(float* out, const float* q, const float* fx, const float* fy, int n) {
-  const F8 ref = Splat(q[0]), ddx = Splat(q[1]), ddy = Splat(q[2]), one = Splat(1.0f);
-  for (int i = 0; i < n; i += kLanes) Store(out + i, one / ((ref + ddy * Load<F8>(fy + i)) + ddx * Load<F8>(fx + i)));
+// Specialised for the built-in passes' counts (uv; uv and light; uv and colour).
+TOYS_SPAN_CLONES void Interpolate(float* out, size_t stride, const float* pl, int count, bool affine, const float* fx,
+                                  const float* fy, int n) {
+  switch (count) {
+    case 2: return InterpolateAs<2>(out, stride, pl, count, affine, fx, fy, n);
+    case 5: return InterpolateAs<5>(out, stride, pl, count, affine, fx, fy, n);
+    case 6: return InterpolateAs<6>(out, stride, pl, count, affine, fx, fy, n);
+    default: return InterpolateAs<-1>(out, stride, pl, count, affine, fx, fy, n);
+  }
 }
 
 // Loads and stores of target memory, which may end anywhere: a partial group goes
@@ -518,7 +540,7 @@ struct PackedBatch {
     const float* planes;
     int start;
   };
-  alignas(32) float fx[kCapacity + kLanes] = {}, fy[kCapacity + kLanes] = {}, ws[kCapacity + kLanes] = {};
+  alignas(32) float fx[kCapacity + kLanes] = {}, fy[kCapacity + kLanes] = {};
   alignas(32) float var[kMaxVaryings][kCapacity + kLanes];
   alignas(32) float r[kCapacity + kLanes], g[kCapacity + kLanes], b[kCapacity + kLanes], a[kCapacity + kLanes];
   alignas(32) uint32_t color[kCapacity + kLanes];
@@ -1147,19 +1169,15 @@ void Rasterizer::Impl::ShadeBatch(const Tri& t, const float* pl, Batch& b, bool 
   const int n = b.count, padded = RoundUpToLanes(n);
   alignas(32) float var[kMaxVaryings][Batch::kCapacity + kLanes];
   alignas(32) float r[Batch::kCapacity + kLanes], g[Batch::kCapacity + kLanes], bl[Batch::kCapacity + kLanes],
-      a[Batch::kCapacity + kLanes], ws[Batch::kCapacity + kLanes];
+      a[Batch::kCapacity + kLanes];
   // Every pixel of a flat triangle gets the same inputs; a pass whose pixels depend only on
   // their own inputs then gives them all the colour of the first one.
   const bool flat = t.flat && pass.keepsAllPixels && !pass.readsPosition;
   const int work = flat ? kLanes : padded;
-  // 1/w and the perspective-correct varyings.
-  if (t.affine) std::fill_n(ws, work, 1.0f / (pl[3] + pl[5] * b.fy[0]));
-  else Reciprocals(ws, pl + 3, b.fx, b.fy, work);
+  // The perspective-correct varyings.
+  Interpolate(var[0], std::size(var[0]), pl, nv, t.affine, b.fx, b.fy, work);
   PixelSpan span;
-  for (int k = 0; k < nv; ++k) {
-    PlaneTimes(var[k], pl + 6 + k * 3, b.fx, b.fy, ws, work);
-    span.varyings[k] = var[k];
-  }
+  for (int k = 0; k < nv; ++k) span.varyings[k] = var[k];
   span.x = b.runs[0].x;
   span.y = b.runs[0].y;
   span.count = flat ? 1 : n;
@@ -1399,10 +1417,7 @@ void Rasterizer::Impl::ShadePacked(const DrawItem& d, PackedBatch& b) {
   for (int k = 0; k < b.segmentCount; ++k) {
     const PackedBatch::Segment& seg = b.segments[k];
     const int start = seg.start, n = RoundUpToLanes((k + 1 < b.segmentCount ? b.segments[k + 1].start : b.count) - start);
-    const float* pl = seg.planes;
-    if (seg.tri->affine) std::fill_n(b.ws + start, n, 1.0f / (pl[3] + pl[5] * b.fy[start]));
-    else Reciprocals(b.ws + start, pl + 3, b.fx + start, b.fy + start, n);
-    for (int v = 0; v < nv; ++v) PlaneTimes(b.var[v] + start, pl + 6 + v * 3, b.fx + start, b.fy + start, b.ws + start, n);
+    Interpolate(b.var[0] + start, std::size(b.var[0]), seg.planes, nv, seg.tri->affine, b.fx + start, b.fy + start, n);
   }
   ShadePackedPixels(d, b, b.count, 0);
   b.count = 0;
@@ -1460,11 +1475,8 @@ void Rasterizer::Impl::ShadeOwned(const TileScratch::Pending& pending, uint32_t 
         return;
       }
       // One run of neighbouring pixels of a row per call, each span with its own position.
-      const int n = RoundUpToLanes(b.count);
-      if (t.affine) std::fill_n(b.ws, n, 1.0f / (pending.planes[3] + pending.planes[5] * b.fy[0]));
-      else Reciprocals(b.ws, pending.planes + 3, b.fx, b.fy, n);
-      for (int v = 0; v < pass.varyingCount; ++v)
-        PlaneTimes(b.var[v], pending.planes + 6 + v * 3, b.fx, b.fy, b.ws, n);
+      Interpolate(b.var[0], std::size(b.var[0]), pending.planes, pass.varyingCount, t.affine, b.fx, b.fy,
+                  RoundUpToLanes(b.count));
       const PackedBatch::Entry whole = b.entries[0];
       for (unsigned bits = whole.bits; bits;) {
         const int start = __builtin_ctz(bits);
