@@ -373,12 +373,20 @@ constexpr int kGroupsPerRow = kTile / kLanes;
 
 // Bit i set where lane i of the mask is set.
 TOYS_SIMD_INLINE unsigned MaskBits(I8 mask) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  // The sign bits of each half (movmskps, in every x86-64 build).
+  typedef float F4 __attribute__((vector_size(16)));
+  const F4 lo = F4(__builtin_shufflevector(mask, mask, 0, 1, 2, 3));
+  const F4 hi = F4(__builtin_shufflevector(mask, mask, 4, 5, 6, 7));
+  return unsigned(__builtin_ia32_movmskps(lo)) | (unsigned(__builtin_ia32_movmskps(hi)) << 4);
+#else
   typedef int32_t I4 __attribute__((vector_size(16)));
   const I8 w = mask & kLaneBit;
   I4 s = __builtin_shufflevector(w, w, 0, 1, 2, 3) | __builtin_shufflevector(w, w, 4, 5, 6, 7);
   s |= __builtin_shufflevector(s, s, 2, 3, 0, 1);
   s |= __builtin_shufflevector(s, s, 1, 0, 3, 2);
   return unsigned(s[0]);
+#endif
 }
 TOYS_SIMD_INLINE I8 BitsMask(unsigned bits) { return ((I8{} + int(bits)) & kLaneBit) != I8{}; }
 
