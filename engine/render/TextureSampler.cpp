@@ -176,16 +176,27 @@ TOYS_AVX2 inline __m256i FloorToInt8(__m256 f) {
   return _mm256_add_epi32(i, _mm256_castps_si256(_mm256_cmp_ps(_mm256_cvtepi32_ps(i), f, _CMP_GT_OS)));
 }
 
-TOYS_AVX2 inline void Channels8(__m256i p, __m256& r, __m256& g, __m256& b, __m256& a) {
-  const __m256i m = _mm256_set1_epi32(0xFF);
-  r = _mm256_cvtepi32_ps(_mm256_and_si256(p, m));
-  g = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, 8), m));
-  b = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, 16), m));
-  a = _mm256_cvtepi32_ps(_mm256_srli_epi32(p, 24));
-}
 
 TOYS_AVX2 inline __m256 Lerp8(__m256 x, __m256 y, __m256 t) {
   return _mm256_add_ps(x, _mm256_mul_ps(_mm256_sub_ps(y, x), t));
+}
+
+// Channel kShift / 8 of eight texels, as floats (0..255).
+template <int kShift>
+TOYS_AVX2 inline __m256 Byte8(__m256i p) {
+  if constexpr (kShift == 24) return _mm256_cvtepi32_ps(_mm256_srli_epi32(p, 24));
+  return _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, kShift), _mm256_set1_epi32(0xFF)));
+}
+
+// One channel of eight bilinear samples, times k. Where the channel is the same in all four
+// texels of every sample (flat parts of an image, alpha of an opaque one) the lerps give
+// that value back exactly (x + (x - x)·t = x for the finite t here): it is taken as it is.
+// `differ` has the bits in which the four texels differ.
+template <int kShift>
+TOYS_AVX2 inline __m256 Filter8(__m256i p00, __m256i p10, __m256i p01, __m256i p11, __m256i differ, __m256 tx,
+                                __m256 ty, __m256 k) {
+  if (_mm256_testz_si256(differ, _mm256_set1_epi32(int(0xFFu << kShift)))) return _mm256_mul_ps(Byte8<kShift>(p00), k);
+  return _mm256_mul_ps(Lerp8(Lerp8(Byte8<kShift>(p00), Byte8<kShift>(p10), tx), Lerp8(Byte8<kShift>(p01), Byte8<kShift>(p11), tx), ty), k);
 }
 
 // Eight texels by index, with plain loads.
@@ -273,15 +284,12 @@ TOYS_AVX2 int BilinearAvx2(const TextureSampler& t, const float* u, const float*
       PairGather(t.rgba8, i00, p00, p10);
       PairGather(t.rgba8, i01, p01, p11);
     }
-    __m256 r00, g00, b00, a00, r10, g10, b10, a10, r01, g01, b01, a01, r11, g11, b11, a11;
-    Channels8(p00, r00, g00, b00, a00);
-    Channels8(p10, r10, g10, b10, a10);
-    Channels8(p01, r01, g01, b01, a01);
-    Channels8(p11, r11, g11, b11, a11);
-    _mm256_storeu_ps(r + i, _mm256_mul_ps(Lerp8(Lerp8(r00, r10, tx), Lerp8(r01, r11, tx), ty), k));
-    _mm256_storeu_ps(g + i, _mm256_mul_ps(Lerp8(Lerp8(g00, g10, tx), Lerp8(g01, g11, tx), ty), k));
-    _mm256_storeu_ps(b + i, _mm256_mul_ps(Lerp8(Lerp8(b00, b10, tx), Lerp8(b01, b11, tx), ty), k));
-    _mm256_storeu_ps(a + i, _mm256_mul_ps(Lerp8(Lerp8(a00, a10, tx), Lerp8(a01, a11, tx), ty), k));
+    const __m256i differ = _mm256_or_si256(_mm256_or_si256(_mm256_xor_si256(p00, p10), _mm256_xor_si256(p00, p01)),
+                                           _mm256_xor_si256(p00, p11));
+    _mm256_storeu_ps(r + i, Filter8<0>(p00, p10, p01, p11, differ, tx, ty, k));
+    _mm256_storeu_ps(g + i, Filter8<8>(p00, p10, p01, p11, differ, tx, ty, k));
+    _mm256_storeu_ps(b + i, Filter8<16>(p00, p10, p01, p11, differ, tx, ty, k));
+    _mm256_storeu_ps(a + i, Filter8<24>(p00, p10, p01, p11, differ, tx, ty, k));
   }
   return i;
 }
@@ -302,16 +310,26 @@ TOYS_AVX512 inline __m512i FloorToInt16(__m512 f) {
   return _mm512_mask_sub_epi32(i, _mm512_cmp_ps_mask(_mm512_cvtepi32_ps(i), f, _CMP_GT_OS), i, _mm512_set1_epi32(1));
 }
 
-TOYS_AVX512 inline void Channels16(__m512i p, __m512& r, __m512& g, __m512& b, __m512& a) {
-  const __m512i m = _mm512_set1_epi32(0xFF);
-  r = _mm512_cvtepi32_ps(_mm512_and_si512(p, m));
-  g = _mm512_cvtepi32_ps(_mm512_and_si512(_mm512_srli_epi32(p, 8), m));
-  b = _mm512_cvtepi32_ps(_mm512_and_si512(_mm512_srli_epi32(p, 16), m));
-  a = _mm512_cvtepi32_ps(_mm512_srli_epi32(p, 24));
-}
 
 TOYS_AVX512 inline __m512 Lerp16(__m512 x, __m512 y, __m512 t) {
   return _mm512_add_ps(x, _mm512_mul_ps(_mm512_sub_ps(y, x), t));
+}
+
+template <int kShift>
+TOYS_AVX512 inline __m512 Byte16(__m512i p) {
+  if constexpr (kShift == 24) return _mm512_cvtepi32_ps(_mm512_srli_epi32(p, 24));
+  return _mm512_cvtepi32_ps(_mm512_and_si512(_mm512_srli_epi32(p, kShift), _mm512_set1_epi32(0xFF)));
+}
+
+// Filter8 sixteen at a time.
+template <int kShift>
+TOYS_AVX512 inline __m512 Filter16(__m512i p00, __m512i p10, __m512i p01, __m512i p11, __m512i differ, __m512 tx,
+                                   __m512 ty, __m512 k) {
+  if (_mm512_test_epi32_mask(differ, _mm512_set1_epi32(int(0xFFu << kShift))) == 0)
+    return _mm512_mul_ps(Byte16<kShift>(p00), k);
+  return _mm512_mul_ps(
+      Lerp16(Lerp16(Byte16<kShift>(p00), Byte16<kShift>(p10), tx), Lerp16(Byte16<kShift>(p01), Byte16<kShift>(p11), tx), ty),
+      k);
 }
 
 TOYS_AVX512 inline __m512i Fetch16(const uint32_t* base, __m512i index) {
@@ -396,15 +414,12 @@ TOYS_AVX512 int BilinearAvx512(const TextureSampler& t, const float* u, const fl
       PairGather16(t.rgba8, i00, p00, p10);
       PairGather16(t.rgba8, i01, p01, p11);
     }
-    __m512 r00, g00, b00, a00, r10, g10, b10, a10, r01, g01, b01, a01, r11, g11, b11, a11;
-    Channels16(p00, r00, g00, b00, a00);
-    Channels16(p10, r10, g10, b10, a10);
-    Channels16(p01, r01, g01, b01, a01);
-    Channels16(p11, r11, g11, b11, a11);
-    _mm512_storeu_ps(r + i, _mm512_mul_ps(Lerp16(Lerp16(r00, r10, tx), Lerp16(r01, r11, tx), ty), k));
-    _mm512_storeu_ps(g + i, _mm512_mul_ps(Lerp16(Lerp16(g00, g10, tx), Lerp16(g01, g11, tx), ty), k));
-    _mm512_storeu_ps(b + i, _mm512_mul_ps(Lerp16(Lerp16(b00, b10, tx), Lerp16(b01, b11, tx), ty), k));
-    _mm512_storeu_ps(a + i, _mm512_mul_ps(Lerp16(Lerp16(a00, a10, tx), Lerp16(a01, a11, tx), ty), k));
+    const __m512i differ =
+        _mm512_or_si512(_mm512_or_si512(_mm512_xor_si512(p00, p10), _mm512_xor_si512(p00, p01)), _mm512_xor_si512(p00, p11));
+    _mm512_storeu_ps(r + i, Filter16<0>(p00, p10, p01, p11, differ, tx, ty, k));
+    _mm512_storeu_ps(g + i, Filter16<8>(p00, p10, p01, p11, differ, tx, ty, k));
+    _mm512_storeu_ps(b + i, Filter16<16>(p00, p10, p01, p11, differ, tx, ty, k));
+    _mm512_storeu_ps(a + i, Filter16<24>(p00, p10, p01, p11, differ, tx, ty, k));
   }
   return i;
 }

@@ -103,6 +103,34 @@ TEST(TextureSamplerTest, ASampleDoesNotDependOnTheSpanItFallsIn) {
   }
 }
 
+// A channel that is the same in every texel comes out as that value whatever the weights,
+// beside channels that vary; each channel keeps its own byte.
+TEST(TextureSamplerTest, FlatChannelsKeepTheirValueBesideVaryingOnes) {
+  auto t = std::make_shared<Texture2D>(32, 16, TextureFormat::RGBA32, false);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 32; ++x) t->SetPixel(x, y, Color32(200, uint8_t(x * 8), uint8_t((x / 8) * 60), 255));
+  const TextureSampler s = TextureSampler::For(t.get(), Vector4(1.3f, 0.9f, 0.05f, 0.11f));
+  constexpr int kCount = 64;
+  std::vector<float> u(kCount), v(kCount), r(kCount), g(kCount), b(kCount), a(kCount);
+  for (int i = 0; i < kCount; ++i) {
+    u[size_t(i)] = 0.02f + float(i) * 0.0113f;
+    v[size_t(i)] = 0.3f + float(i % 9) * 0.021f;
+  }
+  s.SampleSpan(u.data(), v.data(), kCount, r.data(), g.data(), b.data(), a.data());
+  constexpr float k = 1.0f / 255.0f;
+  bool gVaries = false, bVaries = false;
+  for (int i = 0; i < kCount; ++i) {
+    EXPECT_EQ(r[size_t(i)], 200.0f * k) << i;
+    EXPECT_EQ(a[size_t(i)], 255.0f * k) << i;
+    EXPECT_GE(b[size_t(i)], 0.0f);
+    EXPECT_LE(b[size_t(i)], 180.0f * k + 1e-6f);
+    gVaries = gVaries || g[size_t(i)] != g[0];
+    bVaries = bVaries || b[size_t(i)] != b[0];
+  }
+  EXPECT_TRUE(gVaries);
+  EXPECT_TRUE(bVaries);
+}
+
 TEST(Texture2DTest, PngRoundTripKeepsPixelsAndOrientation) {
   Texture2D t(5, 3, TextureFormat::RGBA32, false);
   for (int y = 0; y < 3; ++y)
