@@ -368,8 +368,12 @@ TOYS_SPAN_CLONES int DepthSpan(CompareFunction f, float zrow, float dz, float fx
 // and shaded group by group.
 constexpr I8 kLaneIndex = {0, 1, 2, 3, 4, 5, 6, 7};
 constexpr I8 kLaneBit = {1, 2, 4, 8, 16, 32, 64, 128};
-constexpr F8 kLaneOffset = {0, 1, 2, 3, 4, 5, 6, 7};
 constexpr int kGroupsPerRow = kTile / kLanes;
+
+// from, from + 1, ..., from + 7 as floats, converted in the vector unit (exact: the
+// offsets are far below 2^24, so the same values as float(from) + lane).
+TOYS_SIMD_INLINE F8 Offsets(int from) { return __builtin_convertvector((I8{} + from) + kLaneIndex, F8); }
+TOYS_SIMD_INLINE F8 SplatInt(int v) { return __builtin_convertvector(I8{} + v, F8); }
 
 // Bit i set where lane i of the mask is set.
 TOYS_SIMD_INLINE unsigned MaskBits(I8 mask) {
@@ -460,7 +464,7 @@ TOYS_SIMD_INLINE int DeferGroupsAs(const DeferJob& j) {
       I8 pass = (xs >= lo) & (xs <= hi);
       if constexpr (kTest != 0 || kWrite) {
         const int lanes = j.tileRight - gx;  // only the last group of a narrow tile has fewer than eight
-        const F8 z = zr + dz * (Splat(float(gx - t.refX)) + kLaneOffset);
+        const F8 z = zr + dz * Offsets(gx - t.refX);
         float* d = drow + gx;
         F8 stored = {};
         if constexpr (kTest == 1 || kTest == 2) {
@@ -522,7 +526,7 @@ TOYS_SPAN_CLONES void WriteDepthPlane(const Tri& t, const float* pl, int x0, int
     float* drow = depth + size_t(py) * width;
     for (int g = g0; g <= g1; ++g) {
       const int gx = tx0 + g * kLanes;
-      const F8 z = zr + dz * (Splat(float(gx - t.refX)) + kLaneOffset);
+      const F8 z = zr + dz * Offsets(gx - t.refX);
       if (gx >= x0 && gx + kLanes - 1 <= x1) {
         Store(drow + gx, z);
         continue;
@@ -585,8 +589,8 @@ TOYS_SIMD_INLINE int GatherGroupsIn(const Tri& t, const uint32_t* owner, size_t 
     const unsigned bits = MaskBits(mine);
     if (!bits) continue;
     const I8 pick = Load<I8>(kLaneTables.compress[bits]);
-    Store(fx + count, Permute(Splat(float(tx0 + g * kLanes - t.refX)) + kLaneOffset, pick));
-    Store(fy + count, Splat(float(ty0 + row - t.refY)));
+    Store(fx + count, Permute(Offsets(tx0 + g * kLanes - t.refX), pick));
+    Store(fy + count, SplatInt(ty0 + row - t.refY));
     entry[entries++] = {uint16_t(group), uint16_t(bits), uint16_t(count)};
     count += __builtin_popcount(bits);
   }
