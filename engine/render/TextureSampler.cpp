@@ -171,10 +171,6 @@ int BilinearSse(const TextureSampler& t, const float* u, const float* v, int n, 
 #define TOYS_HAVE_AVX2_PATH 1
 #define TOYS_AVX2 __attribute__((target("avx2")))
 
-TOYS_AVX2 inline __m256i FloorToInt8(__m256 f) {
-  __m256i i = _mm256_cvttps_epi32(f);
-  return _mm256_add_epi32(i, _mm256_castps_si256(_mm256_cmp_ps(_mm256_cvtepi32_ps(i), f, _CMP_GT_OS)));
-}
 
 
 TOYS_AVX2 inline __m256 Lerp8(__m256 x, __m256 y, __m256 t) {
@@ -241,15 +237,18 @@ TOYS_AVX2 int BilinearAvx2(const TextureSampler& t, const float* u, const float*
   const __m256 maxX = _mm256_set1_ps(w - 1.0f), maxY = _mm256_set1_ps(h - 1.0f), width = _mm256_set1_ps(w);
   const __m256 k = _mm256_set1_ps(1.0f / 255.0f);
   const __m256 limit = _mm256_set1_ps(1.0e9f);
+  const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
   const __m128i shift = _mm_cvtsi32_si128(WidthShift(t.width));
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     __m256 fx = _mm256_add_ps(_mm256_mul_ps(_mm256_loadu_ps(u + i), sx), ox);
     __m256 fy = _mm256_add_ps(_mm256_mul_ps(_mm256_loadu_ps(v + i), sy), oy);
-    fx = _mm256_and_ps(fx, _mm256_cmp_ps(_mm256_max_ps(fx, _mm256_sub_ps(zero, fx)), limit, _CMP_LT_OS));
-    fy = _mm256_and_ps(fy, _mm256_cmp_ps(_mm256_max_ps(fy, _mm256_sub_ps(zero, fy)), limit, _CMP_LT_OS));
-    const __m256i ix = FloorToInt8(fx), iy = FloorToInt8(fy);
-    const __m256 flx = _mm256_cvtepi32_ps(ix), fly = _mm256_cvtepi32_ps(iy);
+    fx = _mm256_and_ps(fx, _mm256_cmp_ps(_mm256_and_ps(fx, magnitude), limit, _CMP_LT_OS));
+    fy = _mm256_and_ps(fy, _mm256_cmp_ps(_mm256_and_ps(fy, magnitude), limit, _CMP_LT_OS));
+    // Rounded down in floats, then converted: exact, and the same values as the SSE path's.
+    const __m256 flx = _mm256_round_ps(fx, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    const __m256 fly = _mm256_round_ps(fy, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    const __m256i ix = _mm256_cvttps_epi32(flx), iy = _mm256_cvttps_epi32(fly);
     const __m256 tx = _mm256_sub_ps(fx, flx), ty = _mm256_sub_ps(fy, fly);
     __m256i i00, i10, i01, i11;
     if constexpr (kRepeat) {
@@ -304,11 +303,6 @@ bool HasAvx2() {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
-TOYS_AVX512 inline __m512i FloorToInt16(__m512 f) {
-  const __m512i i = _mm512_cvttps_epi32(f);
-  // Where truncation went up (negatives), one less: the same as adding the all-ones compare.
-  return _mm512_mask_sub_epi32(i, _mm512_cmp_ps_mask(_mm512_cvtepi32_ps(i), f, _CMP_GT_OS), i, _mm512_set1_epi32(1));
-}
 
 
 TOYS_AVX512 inline __m512 Lerp16(__m512 x, __m512 y, __m512 t) {
@@ -378,10 +372,11 @@ TOYS_AVX512 int BilinearAvx512(const TextureSampler& t, const float* u, const fl
   for (; i + 16 <= n; i += 16) {
     __m512 fx = _mm512_add_ps(_mm512_mul_ps(_mm512_loadu_ps(u + i), sx), ox);
     __m512 fy = _mm512_add_ps(_mm512_mul_ps(_mm512_loadu_ps(v + i), sy), oy);
-    fx = _mm512_maskz_mov_ps(_mm512_cmp_ps_mask(_mm512_max_ps(fx, _mm512_sub_ps(zero, fx)), limit, _CMP_LT_OS), fx);
-    fy = _mm512_maskz_mov_ps(_mm512_cmp_ps_mask(_mm512_max_ps(fy, _mm512_sub_ps(zero, fy)), limit, _CMP_LT_OS), fy);
-    const __m512i ix = FloorToInt16(fx), iy = FloorToInt16(fy);
-    const __m512 flx = _mm512_cvtepi32_ps(ix), fly = _mm512_cvtepi32_ps(iy);
+    fx = _mm512_maskz_mov_ps(_mm512_cmp_ps_mask(_mm512_abs_ps(fx), limit, _CMP_LT_OS), fx);
+    fy = _mm512_maskz_mov_ps(_mm512_cmp_ps_mask(_mm512_abs_ps(fy), limit, _CMP_LT_OS), fy);
+    const __m512 flx = _mm512_roundscale_ps(fx, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    const __m512 fly = _mm512_roundscale_ps(fy, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    const __m512i ix = _mm512_cvttps_epi32(flx), iy = _mm512_cvttps_epi32(fly);
     const __m512 tx = _mm512_sub_ps(fx, flx), ty = _mm512_sub_ps(fy, fly);
     __m512i i00, i10, i01, i11;
     if constexpr (kRepeat) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/console/Console.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTexture.h"
@@ -129,6 +131,33 @@ TEST(TextureSamplerTest, FlatChannelsKeepTheirValueBesideVaryingOnes) {
   }
   EXPECT_TRUE(gVaries);
   EXPECT_TRUE(bVaries);
+}
+
+// Coordinates a broken pixel function may hand over read the first texel, never memory
+// outside the image.
+TEST(TextureSamplerTest, NotANumberAndHugeCoordinatesReadTheFirstTexel) {
+  auto t = std::make_shared<Texture2D>(16, 16, TextureFormat::RGBA32, false);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) t->SetPixel(x, y, Color32(uint8_t(10 + x * 13), uint8_t(20 + y * 11), uint8_t(x * y), 255));
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  const float bad[][2] = {{nan, nan}, {inf, -inf}, {-inf, inf}, {1e20f, -1e20f}, {-3e9f, 5e9f}};
+  const Color32 first = t->GetPixels32()[0];
+  for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp}) {
+    t->SetWrapMode(wrap);
+    const TextureSampler s = TextureSampler::For(t.get());
+    constexpr int kCount = 40;
+    std::vector<float> u(kCount, 0.37f), v(kCount, 0.61f), r(kCount), g(kCount), b(kCount), a(kCount);
+    for (int i = 0; i < kCount; i += 3) {
+      u[size_t(i)] = bad[i % 5][0];
+      v[size_t(i)] = bad[i % 5][1];
+    }
+    s.SampleSpan(u.data(), v.data(), kCount, r.data(), g.data(), b.data(), a.data());
+    for (int i = 0; i < kCount; i += 3) {
+      EXPECT_NEAR(r[size_t(i)], float(first.r) / 255.0f, 1e-6f) << i;
+      EXPECT_NEAR(g[size_t(i)], float(first.g) / 255.0f, 1e-6f) << i;
+      EXPECT_NEAR(b[size_t(i)], float(first.b) / 255.0f, 1e-6f) << i;
+    }
+  }
 }
 
 TEST(Texture2DTest, PngRoundTripKeepsPixelsAndOrientation) {
