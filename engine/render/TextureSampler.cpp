@@ -301,7 +301,9 @@ bool HasAvx2() {
 #define TOYS_AVX512 __attribute__((target("avx512f,avx512bw,avx512dq,avx512vl,avx2")))
 // GCC 12's AVX-512 headers start some results from an "undefined" value it then warns about.
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 
 
