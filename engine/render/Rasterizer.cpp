@@ -1555,6 +1555,8 @@ void Rasterizer::Impl::PrefetchTile(int tile) const {
       if (color) __builtin_prefetch(color + at, 1, 2);
       if (depth) __builtin_prefetch(depth + at, 1, 2);
     }
+  // And where each chunk's triangles for it start: one entry per chunk, each far from the next.
+  for (int c = 0; c < chunkCount; ++c) __builtin_prefetch(chunks[size_t(c)].tileStart.data() + tile);
 }
 
 void Rasterizer::Impl::FillTile(int tile, int slot) {
@@ -1593,6 +1595,13 @@ void Rasterizer::Impl::FillTile(int tile, int slot) {
     }
   }
   w.scratch = &scratch[size_t(slot)];
+  // Each chunk's first triangle index for this tile, fetched all at once rather than one
+  // chunk after another.
+  for (int c = 0; c < chunkCount; ++c) {
+    const Chunk& chunk = chunks[size_t(c)];
+    const uint32_t first = chunk.tileStart[size_t(tile)];
+    if (first < chunk.tileStart[size_t(tile) + 1]) __builtin_prefetch(chunk.tileTris.data() + first);
+  }
   // Opaque triangles whose pixel functions keep every pixel are shaded once the tile's
   // depth is known, only where they stay visible; anything else shades the waiting ones
   // first, so the order of writes to each pixel is kept.
