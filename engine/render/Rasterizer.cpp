@@ -1710,11 +1710,14 @@ void Rasterizer::Flush() {
   std::sort(m.tileOrder.begin(), m.tileOrder.end(), [&](uint32_t a, uint32_t b) {
     return m.tileCost[a] != m.tileCost[b] ? m.tileCost[a] > m.tileCost[b] : a < b;
   });
-  // The tile after this one in the order is (most likely) this worker's or a neighbour's
-  // next: its memory is on the way while this one is filled.
-  if (tiles > 0) m.PrefetchTile(int(m.tileOrder[0]));
+  // Alone, the thread fills the tiles in order: the next one's memory is on the way while
+  // this one is filled. With workers the next tile most likely goes to another one, whose
+  // lines this one would only take from it: each asks for its own tile's as it starts.
+  const bool alone = workers.threadCount() == 1;
+  if (tiles > 0 && alone) m.PrefetchTile(int(m.tileOrder[0]));
   workers.ParallelFor(tiles, [&](int i, int slot) {
-    if (i + 1 < tiles) m.PrefetchTile(int(m.tileOrder[size_t(i) + 1]));
+    if (!alone) m.PrefetchTile(int(m.tileOrder[size_t(i)]));
+    else if (i + 1 < tiles) m.PrefetchTile(int(m.tileOrder[size_t(i) + 1]));
     m.FillTile(int(m.tileOrder[size_t(i)]), slot);
   });
   m.draws.clear();
