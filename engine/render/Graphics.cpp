@@ -18,6 +18,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/time/FrameProfiler.h"
 
 namespace eng {
 namespace {
@@ -152,6 +153,7 @@ bool FastCopy(Texture* source, RenderTexture& dst) {
 }  // namespace
 
 void Graphics::Blit(Texture* source, RenderTexture* destination) {
+  ProfileScope section(ProfileScope::Current(), "effects");
   RenderTexture& dst = Destination(destination);
   if (!FastCopy(source, dst)) {
     Shader* copy = Shader::Find(kBlitCopyShaderName);
@@ -162,6 +164,7 @@ void Graphics::Blit(Texture* source, RenderTexture* destination) {
 }
 
 void Graphics::Blit(Texture* source, RenderTexture* destination, const Vector2& scale, const Vector2& offset) {
+  ProfileScope section(ProfileScope::Current(), "effects");
   RenderTexture& dst = Destination(destination);
   Shader* copy = Shader::Find(kBlitCopyShaderName);
   if (copy && copy->pass(0)) {
@@ -175,6 +178,7 @@ void Graphics::Blit(Texture* source, RenderTexture* destination, const Vector2& 
 }
 
 void Graphics::Blit(Texture* source, RenderTexture* destination, Material* material, int pass) {
+  ProfileScope section(ProfileScope::Current(), "effects");
   if (!material) {
     Blit(source, destination);
     return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 #include "engine/console/Console.h"
 #include "engine/object/FieldSerializer.h"
@@ -186,6 +187,9 @@ void Engine::RunDestroyQueue() {
 void Engine::RunFrame(double dt) {
   Engine* outer = g_current;
   g_current = this;
+  if (profiler_.enabled()) profiler_.BeginFrame();
+  ProfileScope frame(&profiler_, "frame");
+  std::optional<ProfileScope> phase(std::in_place, &profiler_, "logic");  // the section of the part under way
 
   // Time.
   clock_->OnFrame(dt);
@@ -204,6 +208,8 @@ void Engine::RunFrame(double dt) {
 
   // Fixed steps catch the physics clock up with the game clock, a bounded number per frame.
   const int maxSteps = static_cast<int>(time_.maximumDeltaTime / time_.fixedDeltaTime) + 1;
+  phase.reset();
+  phase.emplace(&profiler_, "physics");
   for (int steps = 0; time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9 && steps < maxSteps; ++steps) {
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedTimeStep = true;
@@ -212,6 +218,8 @@ void Engine::RunFrame(double dt) {
     time_.inFixedTimeStep = false;
   }
   if (time_.fixedTime + time_.fixedDeltaTime <= time_.time) time_.fixedTime = time_.time;  // dropped steps
+  phase.reset();
+  phase.emplace(&profiler_, "logic");
 
   ForEachBehaviour([](Behaviour* b) { b->Update(); });
   RunHooks(FramePhase::Update);
@@ -224,7 +232,11 @@ void Engine::RunFrame(double dt) {
   RunHooks(FramePhase::EndOfFrame);
   RunDestroyQueue();
   CompactBehaviours();
-  RunHooks(FramePhase::Render);
+  phase.reset();
+  {
+    ProfileScope render(&profiler_, "render");
+    RunHooks(FramePhase::Render);
+  }
   if (hooksDirty_) {
     std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
     hooksDirty_ = false;
