@@ -336,7 +336,7 @@ void BM_Round(benchmark::State& state, const Run* run, const Stretch* stretch, b
 // median / 99th percentile in ms (the parts' own times: a camera's leaves out the UI it
 // draws, and "other" is the engine's frame around the parts).
 void PrintTable() {
-  static const char* kOrder[] = {"logic", "physics", "particles", "effects", "ui", "other"};
+  static const char* kOrder[] = {"logic", "physics", "particles", "effects", "ui layout", "ui", "other"};
   std::printf("\nRounds: median / p99 frame (ms), all raster workers (%d) and one; the parts' own times\n",
               int(std::thread::hardware_concurrency()));
   std::printf("%-33s %-5s %-13s", "stretch", "cores", "frame");

@@ -70,7 +70,7 @@ Prefs& Engine::prefs() {
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
   int id = nextHookId_++;
-  hooks_.push_back({id, phase, std::move(hook)});
+  hooks_.push_back({id, phase, std::make_shared<std::function<void()>>(std::move(hook))});
   return id;
 }
 
@@ -78,7 +78,7 @@ void Engine::RemoveHook(int id) {
   // Blanked now (a phase may be running), erased after the frame.
   for (auto& h : hooks_)
     if (h.id == id) {
-      h.fn = nullptr;
+      h.fn.reset();
       hooksDirty_ = true;
     }
 }
@@ -86,8 +86,10 @@ void Engine::RemoveHook(int id) {
 void Engine::RunHooks(FramePhase phase) {
   for (size_t i = 0; i < hooks_.size(); ++i)
     if (hooks_[i].phase == phase && hooks_[i].fn) {
-      auto fn = hooks_[i].fn;  // a hook may add hooks
-      fn();
+      // Held while it runs: a hook may add hooks or remove itself. Shared, so that holding
+      // it copies nothing.
+      const std::shared_ptr<std::function<void()>> fn = hooks_[i].fn;
+      if (*fn) (*fn)();
     }
 }
 

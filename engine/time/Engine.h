@@ -118,7 +118,7 @@ class Engine {
   struct Hook {
     int id;
     FramePhase phase;
-    std::function<void()> fn;
+    std::shared_ptr<std::function<void()>> fn;  // null once removed
   };
   struct PendingDestroy {
     Ref<Object> object;

@@ -170,7 +170,7 @@ void UIRenderer::Draw(DrawList& list, int, int) { DrawFor(nullptr, list); }
 
 void UIRenderer::DrawFor(const Camera* camera, DrawList& list) {
   if (!Engine::HasCurrent()) return;
-  ProfileScope section(&Engine::Current().profiler(), "ui");
+  ProfileScope section(&Engine::Current().profiler(), "ui layout");
   UIRenderState& state = Engine::Current().Service<UIRenderState>();
   if (!state.material) {
     state.material = std::make_shared<Material>(UIShader());

@@ -15,17 +15,21 @@ namespace {
 
 eng::Vector2 ToVector(const eng::ScreenPoint& p) { return {p.x, p.y}; }
 
-// The UI hit test of one frame: the draw list is built at most once, and only when asked.
+// The UI hit test of one frame: the draw list is built at most once, and only when asked,
+// into the service's list, whose storage is reused from frame to frame.
 class UIHits {
  public:
+  explicit UIHits(eng::UIDrawList& list) : list_(list) {}
   bool Over(const eng::Vector2& point) {
     if (!eng::EventSystem::current()) return false;
-    if (!list_) list_ = eng::UIDrawList::Build();
-    return !list_->Raycast(point).empty();
+    if (!built_) eng::UIDrawList::Build(list_);
+    built_ = true;
+    return !list_.Raycast(point).empty();
   }
 
  private:
-  std::optional<eng::UIDrawList> list_;
+  eng::UIDrawList& list_;
+  bool built_ = false;
 };
 
 template <class Position>
@@ -110,7 +114,7 @@ void GestureService::Update() {
     f->age += dt;
   }
   ReadPointers();
-  UIHits ui;
+  UIHits ui(uiList_);
 
   // A finger the input no longer reports (input reset, the mouse giving way to touches)
   // is lifted without a tap.
