@@ -82,7 +82,7 @@ struct Result {
   int frames = 0;
   Figure frame;
   std::vector<std::pair<std::string, Figure>> parts;  // in the table's order
-  double allocsMean = 0, allocsMax = 0;
+  double allocsMedian = 0, allocsMean = 0, allocsMax = 0;
   int errors = 0;
   std::string firstError;
 };
@@ -225,8 +225,8 @@ void PlayRun(const Run& run, FILE* out) {
       workers.SetThreadCount(0);
       for (int c = 0; c < 2; ++c) {
         const Figure f = Summarise(rec.frame[c]), a = Summarise(rec.allocs[c]);
-        std::fprintf(out, "stretch %d %zu %.4f %.4f %.4f %.1f %.1f %d|%s\n", c, rec.frame[c].size(), f.median, f.p99,
-                     f.mean, a.mean, *std::max_element(rec.allocs[c].begin(), rec.allocs[c].end()),
+        std::fprintf(out, "stretch %d %zu %.4f %.4f %.4f %.1f %.1f %.1f %d|%s\n", c, rec.frame[c].size(), f.median,
+                     f.p99, f.mean, a.median, a.mean, *std::max_element(rec.allocs[c].begin(), rec.allocs[c].end()),
                      errors - errorsBefore, s.name);
         for (auto& [part, values] : rec.parts[c]) {
           values.resize(rec.frame[c].size(), 0.0);  // a part missing from a frame took no time there
@@ -291,7 +291,8 @@ const std::vector<Result>& ResultsOf(const Run& run) {
     } else if (kind == "stretch") {
       Result r;
       int c = 0;
-      in >> c >> r.frames >> r.frame.median >> r.frame.p99 >> r.frame.mean >> r.allocsMean >> r.allocsMax >> r.errors;
+      in >> c >> r.frames >> r.frame.median >> r.frame.p99 >> r.frame.mean >> r.allocsMedian >> r.allocsMean >> r.allocsMax >>
+          r.errors;
       r.oneCore = c == 1;
       r.stretch = tail;
       results.push_back(r);
@@ -328,7 +329,8 @@ void BM_Round(benchmark::State& state, const Run* run, const Stretch* stretch, b
   state.counters["p50_ms"] = result->frame.median;
   state.counters["p99_ms"] = result->frame.p99;
   for (const auto& [part, f] : result->parts) state.counters[CounterName(part) + "_ms"] = f.median;
-  state.counters["allocs_per_frame"] = result->allocsMean;
+  state.counters["allocs_per_frame"] = result->allocsMedian;
+  state.counters["allocs_mean"] = result->allocsMean;
   if (result->errors) state.counters["errors"] = result->errors;
 }
 
@@ -337,11 +339,17 @@ void BM_Round(benchmark::State& state, const Run* run, const Stretch* stretch, b
 // draws, and "other" is the engine's frame around the parts).
 void PrintTable() {
   static const char* kOrder[] = {"logic", "physics", "particles", "effects", "ui layout", "ui", "other"};
-  std::printf("\nRounds: median / p99 frame (ms), all raster workers (%d) and one; the parts' own times\n",
-              int(std::thread::hardware_concurrency()));
+  double load = -1;
+  if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf", &load) != 1) load = -1;
+    std::fclose(f);
+  }
+  std::printf("\nRounds: median / p99 frame (ms), all raster workers (%d) and one; the parts' own times;\n"
+              "allocations per frame: median (mean). Load average when done: %.1f\n",
+              int(std::thread::hardware_concurrency()), load);
   std::printf("%-33s %-5s %-13s", "stretch", "cores", "frame");
   for (const char* part : kOrder) std::printf(" %-13s", part);
-  std::printf(" %-9s %s\n", "allocs/f", "cameras");
+  std::printf(" %-11s %s\n", "allocs/f", "cameras");
   for (const Run& run : Runs()) {
     auto found = g_results.find(run.name);
     if (found == g_results.end()) continue;
@@ -360,7 +368,9 @@ void PrintTable() {
           if (name == part) f = figure;
         std::printf(" %-13s", cell(f).c_str());
       }
-      std::printf(" %-9.0f", r.allocsMean);
+      char allocs[32];
+      std::snprintf(allocs, sizeof allocs, "%.0f (%.0f)", r.allocsMedian, r.allocsMean);
+      std::printf(" %-11s", allocs);
       for (const auto& [name, f] : r.parts)
         if (name.starts_with("camera ")) std::printf(" %s %s;", name.substr(7).c_str(), cell(f).c_str());
       std::printf("  (%d frames)\n", r.frames);

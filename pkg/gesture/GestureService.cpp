@@ -152,9 +152,13 @@ void GestureService::Update() {
   onScreen_.clear();
   for (const FingerPtr& f : fingers_)
     if (f->set) onScreen_.push_back(f);
-  // Listeners may add or remove listeners, or clear the service: run over this frame's copy.
-  const FingerList frame = fingers_;
-  const FingerList onScreen = onScreen_;
+  // Listeners may add or remove listeners, or clear the service: run over this frame's copy,
+  // made in storage kept from frame to frame.
+  FingerList frame, onScreen;
+  frame.swap(frameCopy_);
+  onScreen.swap(onScreenCopy_);
+  frame.assign(fingers_.begin(), fingers_.end());
+  onScreen.assign(onScreen_.begin(), onScreen_.end());
   for (const FingerPtr& f : frame)
     if (f->Down()) OnFingerDown.Invoke(f);
   for (const FingerPtr& f : frame)
@@ -165,6 +169,10 @@ void GestureService::Update() {
       if (f->tap) OnFingerTap.Invoke(f);
     }
   if (!onScreen.empty() || wheelDelta_ != 0) OnGesture.Invoke(onScreen);
+  frame.clear();
+  onScreen.clear();
+  if (frame.capacity() > frameCopy_.capacity()) frameCopy_.swap(frame);
+  if (onScreen.capacity() > onScreenCopy_.capacity()) onScreenCopy_.swap(onScreen);
 }
 
 FingerList GestureService::GetFingers(bool ignoreStartedOverGui, bool ignoreIsOverGui,

@@ -99,6 +99,7 @@ class GestureService {
   float wheelDelta_ = 0;
   bool wheelOverGui_ = false;
   eng::UIDrawList uiList_;  // the frame's UI hit test
+  FingerList frameCopy_, onScreenCopy_;  // storage for the listeners' copies
 };
 
 }  // namespace pkg::gesture
