@@ -22,6 +22,8 @@
 #include "engine/time/Engine.h"
 #include "stepflow/StepFlowchartLoader.h"
 #include "tools/ConfigDatabaseBuilder.h"
+#include "tools/ProceduralMesh.h"
+#include "tools/RoundCheck.h"
 #include "content/update/Md5.h"
 
 namespace Kel {
@@ -263,11 +265,14 @@ std::string CheckContent(eng::AssetKind kind, const std::vector<uint8_t>& data) 
         return "is a scene without a \"roots\" array";
       if (kind == eng::AssetKind::Template) {
         if (std::string why = CheckObjectTree(doc, ""); !why.empty()) return why;
-        return CheckWithGameLoaders(kind, data);
+        if (std::string why = CheckWithGameLoaders(kind, data); !why.empty()) return why;
+        return RoundCheck::Check(doc);
       }
       if (kind == eng::AssetKind::Scene) {
-        for (const json& root : doc["roots"])
+        for (const json& root : doc["roots"]) {
           if (std::string why = CheckObjectTree(root, ""); !why.empty()) return why;
+          if (std::string why = RoundCheck::Check(root); !why.empty()) return why;
+        }
         return CheckWithGameLoaders(kind, data);
       }
       if (kind == eng::AssetKind::Material) return CheckMaterial(doc);
@@ -453,6 +458,15 @@ bool ContentBuilder::ReadSource(const fs::path& file, const std::string& folder,
   if (!ReadBytes(file, source.data)) {
     Error(where + ": cannot be read");
     return false;
+  }
+  if (source.kind == eng::AssetKind::Mesh && ProceduralMesh::HasShapes(Text(source.data))) {
+    std::string why;
+    const std::string plain = ProceduralMesh::Expand(Text(source.data), why);
+    if (plain.empty()) {
+      Error(where + " " + why);
+      return false;
+    }
+    source.data.assign(plain.begin(), plain.end());
   }
   if (std::string why = CheckContent(source.kind, source.data); !why.empty()) {
     Error(where + " " + why);

@@ -77,7 +77,7 @@ TEST_F(LevelScreenTest, EachItemKindOpensItsPanelAndSelectsWhatItShouldAtOnce) {
     std::vector<std::string> selected;  // published as the list opens
   };
   const Case cases[] = {
-      {"6", view->m_pl_select_icon_item.get(), 3, {"itemSelected: row 6001 1"}},
+      {"6", view->m_pl_select_icon_item.get(), 4, {"itemSelected: row 6001 1"}},  // three shipped, one added
       {"2", view->m_pl_select_icon_item.get(), 1, {}},
       {"1", view->m_pl_color_item.get(), 3, {"itemSelected: row 1001 FF5A5AFF"}},
       {"9", view->m_pl_color_item.get(), 8, {"itemSelected: FF6F91FF"}},

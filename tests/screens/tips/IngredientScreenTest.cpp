@@ -62,7 +62,7 @@ TEST_F(IngredientScreenTest, ThePageBindsEveryElementOfItsTemplate) {
   EXPECT_EQ(View()->mediator()->m_awardData->rewardItem.rewardId, 6002);
   EXPECT_TRUE(IconShown());
   ASSERT_TRUE(v.m_img_icon->sprite());
-  EXPECT_EQ(v.m_img_icon->sprite()->name(), "icon_model_2") << "the item's icon from the customer pictures";
+  EXPECT_EQ(v.m_img_icon->sprite()->name(), "icon_toy_002") << "the item's icon from the customer pictures";
   EXPECT_FALSE(v.m_btn_close->gameObject()->activeInHierarchy()) << "the page offers no close button";
 
   const eng::PixelBuffer& screen = Screen("ingredient");
