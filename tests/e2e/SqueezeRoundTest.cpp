@@ -1,7 +1,7 @@
 // The real program squeezes a saved toy: a returning player's data folder holds a squishy
 // toy (its record under "IdlePlayersKey" and its photo), --ravage chooses it as the board of
 // made toys does, a recorded finger squeezes it (the screenshot in the middle of the squeeze
-// shows the toy pulled out of shape), and the finish tap takes the round back to the room.
+// shows the toy pulled out of shape), and the finish tap takes the round back to the board.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -122,11 +122,13 @@ TEST_F(SqueezeRoundTest, ASavedToyIsSqueezedAndTheRoundReturnsToTheMakingRoom) {
   ASSERT_NE(out.find("the squeeze of toy 1001 is over, back in the making room"), std::string::npos) << out;
   EXPECT_LT(out.find("squeezing the saved toy 1001"), out.find("is over, back in the making room"));
   EXPECT_EQ(out.find("[ERROR"), std::string::npos) << out;
+  // Back from a squeeze the player stands in front of the board of made toys, whose back
+  // button (bottom/btn_back) leads to the room's start button (rows count from the bottom).
   eng::Texture2D room;
   Load(folder / "room.png", room);
-  const eng::Color32 pink{0xFF, 0x6F, 0x96, 0xFF}, seen(room.GetPixel(180, 200));
-  EXPECT_TRUE(std::abs(seen.r - pink.r) <= 6 && std::abs(seen.g - pink.g) <= 6 && std::abs(seen.b - pink.b) <= 6)
-      << "the making room's start button (bottom/btn_start_diy): " << seen.ToString();
+  const eng::Color32 back(room.GetPixel(60, 200)), board(room.GetPixel(400, 780));
+  EXPECT_TRUE(back.r > 240 && back.g > 240 && back.b > 240) << "the board's back button: " << back.ToString();
+  EXPECT_TRUE(board.r > board.b + 40 && board.r < 220) << "the board fills the screen: " << board.ToString();
 }
 
 }  // namespace

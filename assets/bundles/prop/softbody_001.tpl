@@ -21,7 +21,7 @@
       {
        "$type": "MeshFilter",
        "sharedMesh": {
-        "$asset": "prop/mesh_toy_001"
+        "$asset": "prop/mesh_toy_colour_001"
        }
       },
       {

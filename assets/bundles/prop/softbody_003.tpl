@@ -21,7 +21,7 @@
       {
        "$type": "MeshFilter",
        "sharedMesh": {
-        "$asset": "prop/mesh_toy_003"
+        "$asset": "prop/mesh_toy_colour_003"
        }
       },
       {
