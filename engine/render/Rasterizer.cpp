@@ -1542,6 +1542,8 @@ void Rasterizer::Impl::ShadePending(TileWork& w) {
 }
 
 void Rasterizer::Impl::PrefetchTile(int tile) const {
+  // Without triangles a tile is at most cleared: nothing there is read.
+  if (tileCost[size_t(tile)] == 0) return;
   // A tile's rows are short runs far apart, which the hardware does not fetch ahead.
   const int tx = tile % tilesX, ty = tile / tilesX;
   const int x0 = target.x0 + tx * kTile, y0 = target.y0 + ty * kTile;
@@ -1596,8 +1598,9 @@ void Rasterizer::Impl::FillTile(int tile, int slot) {
   }
   w.scratch = &scratch[size_t(slot)];
   // Each chunk's first triangle index for this tile, fetched all at once rather than one
-  // chunk after another.
-  for (int c = 0; c < chunkCount; ++c) {
+  // chunk after another (a tile without triangles skips the chunks altogether).
+  const int chunksToWalk = tileCost[size_t(tile)] == 0 ? 0 : chunkCount;
+  for (int c = 0; c < chunksToWalk; ++c) {
     const Chunk& chunk = chunks[size_t(c)];
     const uint32_t first = chunk.tileStart[size_t(tile)];
     if (first < chunk.tileStart[size_t(tile) + 1]) __builtin_prefetch(chunk.tileTris.data() + first);
@@ -1605,7 +1608,7 @@ void Rasterizer::Impl::FillTile(int tile, int slot) {
   // Opaque triangles whose pixel functions keep every pixel are shaded once the tile's
   // depth is known, only where they stay visible; anything else shades the waiting ones
   // first, so the order of writes to each pixel is kept.
-  for (int c = 0; c < chunkCount; ++c) {
+  for (int c = 0; c < chunksToWalk; ++c) {
     const Chunk& chunk = chunks[size_t(c)];
     const uint32_t end = chunk.tileStart[size_t(tile) + 1];
     for (uint32_t k = chunk.tileStart[size_t(tile)]; k < end; ++k) {
