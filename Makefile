@@ -6,7 +6,7 @@ SANITIZE ?= OFF
 
 DEBS := libsqlite3-dev nlohmann-json3-dev libzip-dev libcurl4-openssl-dev libcpp-httplib-dev \
         libstb-dev libvorbis-dev libpng-dev libsdl2-dev fonts-wqy-microhei libsodium-dev libgtest-dev libgmock-dev \
-        libbenchmark-dev nettle-dev \
+        libbenchmark-dev nettle-dev libosmesa6-dev \
         ninja-build pkg-config cmake g++
 
 # `make fuzz`: the libFuzzer targets, built with clang in their own folder, each run this many

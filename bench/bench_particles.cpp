@@ -19,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Engine.h"
+#include "bench/AllocationCounter.h"
 
 using namespace eng;
 
@@ -92,10 +93,14 @@ void RunDrawn(benchmark::State& state, int threads) {
   RasterWorkers::Instance().SetThreadCount(threads);
   {
     ParticleScene scene;
+    scene.system->Advance(kFrame);
+    RenderSystem::RenderCamera(*scene.camera, scene.target.get());
+    const uint64_t start = bench::AllocationCount();
     for (auto _ : state) {
       scene.system->Advance(kFrame);
       RenderSystem::RenderCamera(*scene.camera, scene.target.get());
     }
+    bench::ReportAllocations(state, start);
     state.counters["particles"] = scene.system->particleCount();
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   }

@@ -3,8 +3,12 @@
 // full-screen blit, and normal recalculation.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/Mathf.h"
@@ -26,6 +30,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Engine.h"
+#include "bench/AllocationCounter.h"
 
 using namespace eng;
 
@@ -128,7 +133,10 @@ void RunScene(benchmark::State& state, int threads) {
   RasterWorkers::Instance().SetThreadCount(threads);
   BenchScene scene;
   int f = 0;
+  scene.Frame(f++);
+  const uint64_t start = bench::AllocationCount();
   for (auto _ : state) scene.Frame(f++);
+  bench::ReportAllocations(state, start);
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["threads"] = RasterWorkers::Instance().threadCount();
   RasterWorkers::Instance().SetThreadCount(0);
@@ -138,6 +146,74 @@ void BM_SceneOneCore(benchmark::State& state) { RunScene(state, 1); }
 void BM_SceneAllCores(benchmark::State& state) { RunScene(state, 0); }
 BENCHMARK(BM_SceneOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SceneAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same scene drawn by Mesa's llvmpipe (the peer program beside the repository), run
+// in this benchmark next to the engine's own frames: the median frame of each over 60
+// frames after 5 warm-up frames, and their ratio (the engine's time over llvmpipe's). The
+// two take turns three times and each keeps its best median, so that a burst of load on
+// a shared machine does not land on one side only.
+double EngineMedianMs(int threads, int frames) {
+  RasterWorkers::Instance().SetThreadCount(threads);
+  std::vector<double> ms;
+  {
+    BenchScene scene;
+    for (int f = 0; f < frames + 5; ++f) {
+      const auto t0 = std::chrono::steady_clock::now();
+      scene.Frame(f);
+      const auto t1 = std::chrono::steady_clock::now();
+      if (f >= 5) ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+  }
+  RasterWorkers::Instance().SetThreadCount(0);
+  std::sort(ms.begin(), ms.end());
+  return ms[ms.size() / 2];
+}
+
+#ifdef TOYS_OSMESA_SCENE
+// Runs the peer and reads its "median_ms=" figure; negative when it could not run.
+double PeerMedianMs(bool oneThread, int frames) {
+  const std::string command = std::string(oneThread ? "LP_NUM_THREADS=0 " : "") + "'" TOYS_OSMESA_SCENE "' " +
+                              std::to_string(frames) + " 2>/dev/null";
+  FILE* out = popen(command.c_str(), "r");
+  if (!out) return -1;
+  std::string text;
+  char buffer[256];
+  while (fgets(buffer, sizeof(buffer), out)) text += buffer;
+  if (pclose(out) != 0) return -1;
+  const size_t at = text.find("median_ms=");
+  return at == std::string::npos ? -1 : std::atof(text.c_str() + at + 10);
+}
+#endif
+
+void CompareWithLlvmpipe(benchmark::State& state, int threads) {
+#ifdef TOYS_OSMESA_SCENE
+  constexpr int kFrames = 60, kTurns = 3;
+  double engine = 0, peer = 0;
+  for (auto _ : state) {
+    for (int turn = 0; turn < kTurns; ++turn) {
+      const double e = EngineMedianMs(threads, kFrames), p = PeerMedianMs(threads == 1, kFrames);
+      if (p <= 0) {
+        state.SkipWithError("the llvmpipe peer did not run");
+        return;
+      }
+      engine = turn == 0 ? e : std::min(engine, e);
+      peer = turn == 0 ? p : std::min(peer, p);
+    }
+    state.SetIterationTime(engine / 1000.0);
+  }
+  state.counters["engine_ms"] = engine;
+  state.counters["llvmpipe_ms"] = peer;
+  state.counters["ratio"] = engine / peer;
+#else
+  (void)threads;
+  state.SkipWithError("built without OSMesa or the peers folder: no llvmpipe comparison");
+#endif
+}
+
+void BM_SceneVersusLlvmpipeOneCore(benchmark::State& state) { CompareWithLlvmpipe(state, 1); }
+void BM_SceneVersusLlvmpipeAllCores(benchmark::State& state) { CompareWithLlvmpipe(state, 0); }
+BENCHMARK(BM_SceneVersusLlvmpipeOneCore)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_SceneVersusLlvmpipeAllCores)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // A full-screen image pass that samples its source (no plain-copy shortcut).
 void BM_BlitFullScreen(benchmark::State& state) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/render/RasterWorkers.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "bench/AllocationCounter.h"
 
 namespace {
 
@@ -114,12 +116,55 @@ void BM_LayoutFullScreenPage(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutFullScreenPage)->Unit(benchmark::kMicrosecond);
 
-void BM_LayoutAndDrawFullScreenPage(benchmark::State& state) {
+// The whole page drawn every frame (the overlay's memory of the last frame is dropped),
+// on all cores and on one.
+void DrawWholePage(benchmark::State& state, int threads) {
+  eng::RasterWorkers::Instance().SetThreadCount(threads);
+  {
+    UIScene scene;
+    BuildPage(scene);
+    eng::RenderSystem::RenderScreen();
+    const uint64_t start = bench::AllocationCount();
+    for (auto _ : state) {
+      eng::RenderSystem::InvalidateOverlay();
+      eng::RenderSystem::RenderScreen();
+    }
+    bench::ReportAllocations(state, start);
+  }
+  eng::RasterWorkers::Instance().SetThreadCount(0);
+}
+void BM_LayoutAndDrawFullScreenPage(benchmark::State& state) { DrawWholePage(state, 0); }
+void BM_LayoutAndDrawFullScreenPageOneCore(benchmark::State& state) { DrawWholePage(state, 1); }
+BENCHMARK(BM_LayoutAndDrawFullScreenPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LayoutAndDrawFullScreenPageOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same page when nothing on it changes: laid out, compared, not drawn again.
+void BM_LayoutAndDrawUnchangedPage(benchmark::State& state) {
   UIScene scene;
   BuildPage(scene);
   eng::RenderSystem::RenderScreen();
+  const uint64_t start = bench::AllocationCount();
   for (auto _ : state) eng::RenderSystem::RenderScreen();
+  bench::ReportAllocations(state, start);
 }
-BENCHMARK(BM_LayoutAndDrawFullScreenPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutAndDrawUnchangedPage)->Unit(benchmark::kMillisecond);
+
+// The page with one counter text changing every frame: only its rectangle is drawn again.
+void BM_LayoutAndDrawPageWithATickingCounter(benchmark::State& state) {
+  UIScene scene;
+  BuildPage(scene);
+  auto* counter = scene.Child(scene.canvasObject, "Counter", {250, 600}, {200, 60})->gameObject()->AddComponent<eng::Text>();
+  counter->SetFontSize(32);
+  counter->SetText("0");
+  eng::RenderSystem::RenderScreen();
+  int n = 0;
+  const uint64_t start = bench::AllocationCount();
+  for (auto _ : state) {
+    counter->SetText(std::to_string(++n % 1000));
+    eng::RenderSystem::RenderScreen();
+  }
+  bench::ReportAllocations(state, start);
+}
+BENCHMARK(BM_LayoutAndDrawPageWithATickingCounter)->Unit(benchmark::kMillisecond);
 
 }  // namespace

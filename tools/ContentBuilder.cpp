@@ -24,6 +24,8 @@
 #include "engine/time/Engine.h"
 #include "stepflow/StepFlowchartLoader.h"
 #include "tools/ConfigDatabaseBuilder.h"
+#include "tools/ProceduralMesh.h"
+#include "tools/RoundCheck.h"
 #include "content/update/Md5.h"
 
 namespace Kel {
@@ -116,6 +118,19 @@ std::string CheckShader(const std::string& text) {
   return {};
 }
 
+// The end scene plays one of the colour sets' throws, chosen at random: colour sets
+// without any (or with a throw that names no hand state) would leave the toy in the hand.
+std::string CheckColourSets(const json& component, const std::string& where) {
+  if (component.value("$type", "") != "ColorMgr") return {};
+  auto throws = component.find("FallToyAnis");
+  if (throws == component.end() || !throws->is_array() || throws->empty())
+    return "has colour sets without throws (FallToyAnis) at " + where;
+  for (const json& one : *throws)
+    if (!one.is_object() || !one.contains("Name") || !one["Name"].is_string() || one["Name"].get<std::string>().empty())
+      return "has a throw (FallToyAnis) that names no hand state at " + where;
+  return {};
+}
+
 // The game reads a component field it does not know as a warning and goes on without it,
 // so a misspelt field would silently keep its default: the build refuses it. A type this
 // program does not know is left to the loaders' check that follows, which refuses it.
@@ -139,6 +154,7 @@ std::string CheckObjectTree(const json& node, const std::string& path, int depth
         if (key.empty() || key[0] == '$' || key == "enabled") continue;
         if (!info->FindField(key)) return "has a " + info->name() + " with no field " + key + " at " + where;
       }
+      if (std::string why = CheckColourSets(component, where); !why.empty()) return why;
     }
   }
   if (auto it = node.find("children"); it != node.end()) {
@@ -270,11 +286,14 @@ std::string CheckContent(eng::AssetKind kind, const std::vector<uint8_t>& data) 
         return "is a scene without a \"roots\" array";
       if (kind == eng::AssetKind::Template) {
         if (std::string why = CheckObjectTree(doc, ""); !why.empty()) return why;
-        return CheckWithGameLoaders(kind, data);
+        if (std::string why = CheckWithGameLoaders(kind, data); !why.empty()) return why;
+        return RoundCheck::Check(doc);
       }
       if (kind == eng::AssetKind::Scene) {
-        for (const json& root : doc["roots"])
+        for (const json& root : doc["roots"]) {
           if (std::string why = CheckObjectTree(root, ""); !why.empty()) return why;
+          if (std::string why = RoundCheck::Check(root); !why.empty()) return why;
+        }
         return CheckWithGameLoaders(kind, data);
       }
       if (kind == eng::AssetKind::Material) return CheckMaterial(doc);
@@ -460,6 +479,15 @@ bool ContentBuilder::ReadSource(const fs::path& file, const std::string& folder,
   if (!ReadBytes(file, source.data)) {
     Error(where + ": cannot be read");
     return false;
+  }
+  if (source.kind == eng::AssetKind::Mesh && ProceduralMesh::HasShapes(Text(source.data))) {
+    std::string why;
+    const std::string plain = ProceduralMesh::Expand(Text(source.data), why);
+    if (plain.empty()) {
+      Error(where + " " + why);
+      return false;
+    }
+    source.data.assign(plain.begin(), plain.end());
   }
   if (std::string why = CheckContent(source.kind, source.data); !why.empty()) {
     Error(where + " " + why);

@@ -32,8 +32,8 @@ struct ContentBuildOptions {
 //   resources/**                              resources.bundle (the built-in store)
 //                                             meta.json: path, MD5, size of every file
 // Kinds come from extensions: .tpl template, .scene scene, .png/.jpg texture (sprites in a
-// "<name>.sprites" file beside it), .wav/.ogg audio, .mat material, .mesh mesh, .shader
-// shader, .txt/.json/.csv/.xml/.lua text, .bytes binary, .so a code module (stored
+// "<name>.sprites" file beside it), .wav/.ogg audio, .mat material, .mesh mesh (listed
+// vertices, or shapes that the builder expands: ProceduralMesh.h), .shader shader, .txt/.json/.csv/.xml/.lua text, .bytes binary, .so a code module (stored
 // enciphered, with its signature "<name>.sig" beside it). An {"$asset": "Bundle/name"} in
 // JSON content makes its bundle depend on the one that holds that asset.
 class ContentBuilder {

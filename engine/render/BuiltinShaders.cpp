@@ -4,10 +4,14 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SpanSimd.h"
 #include "engine/render/Texture2D.h"
 
 namespace eng {
 namespace {
+
+#pragma GCC diagnostic ignored "-Wpsabi"
+using namespace simd;
 
 Texture* DefaultTexture(const std::string& kind) {
   if (kind == "black") return Texture2D::blackTexture();
@@ -43,13 +47,24 @@ void LitVertex(const DrawConstants& c, const VertexInput& in, VertexOutput& out)
   out.varyings[4] = c.ambient.b + c.lightColor.b * ndl;
 }
 
-void LitPixel(const DrawConstants& c, PixelSpan& s) {
+// Pixel functions work in whole groups of eight over the span's padded arrays.
+inline int Grouped(const PixelSpan& s) { return std::max(s.count, s.paddedCount); }
+
+TOYS_SPAN_CLONES void LitPixel(const DrawConstants& c, PixelSpan& s) {
   const TextureSampler& tex = c.textures[0];
   const Color tint = c.colors[0];
+  const int n = Grouped(s);
   const float *u = s.varyings[0], *v = s.varyings[1];
   const float *lr = s.varyings[2], *lg = s.varyings[3], *lb = s.varyings[4];
-  tex.SampleSpan(u, v, s.count, s.r, s.g, s.b, s.a);
-  for (int i = 0; i < s.count; ++i) {
+  tex.SampleSpan(u, v, n, s.r, s.g, s.b, s.a);
+  int i = 0;
+  for (; i + kLanes <= n; i += kLanes) {
+    Store(s.r + i, Load<F8>(s.r + i) * (Splat(tint.r) * Load<F8>(lr + i)));
+    Store(s.g + i, Load<F8>(s.g + i) * (Splat(tint.g) * Load<F8>(lg + i)));
+    Store(s.b + i, Load<F8>(s.b + i) * (Splat(tint.b) * Load<F8>(lb + i)));
+    Store(s.a + i, Load<F8>(s.a + i) * Splat(tint.a));
+  }
+  for (; i < n; ++i) {
     s.r[i] *= tint.r * lr[i];
     s.g[i] *= tint.g * lg[i];
     s.b[i] *= tint.b * lb[i];
@@ -64,13 +79,20 @@ void UvVertex(const DrawConstants& c, const VertexInput& in, VertexOutput& out) 
   out.varyings[1] = in.uv.y;
 }
 
-void TexturePixel(const DrawConstants& c, PixelSpan& s) {
+TOYS_SPAN_CLONES void TexturePixel(const DrawConstants& c, PixelSpan& s) {
   const TextureSampler& tex = c.textures[0];
   const Color tint = c.colors[0];
-  const float *u = s.varyings[0], *v = s.varyings[1];
-  tex.SampleSpan(u, v, s.count, s.r, s.g, s.b, s.a);
+  const int n = Grouped(s);
+  tex.SampleSpan(s.varyings[0], s.varyings[1], n, s.r, s.g, s.b, s.a);
   if (tint == Color::white()) return;
-  for (int i = 0; i < s.count; ++i) {
+  int i = 0;
+  for (; i + kLanes <= n; i += kLanes) {
+    Store(s.r + i, Load<F8>(s.r + i) * Splat(tint.r));
+    Store(s.g + i, Load<F8>(s.g + i) * Splat(tint.g));
+    Store(s.b + i, Load<F8>(s.b + i) * Splat(tint.b));
+    Store(s.a + i, Load<F8>(s.a + i) * Splat(tint.a));
+  }
+  for (; i < n; ++i) {
     s.r[i] *= tint.r;
     s.g[i] *= tint.g;
     s.b[i] *= tint.b;
@@ -91,10 +113,11 @@ void PositionVertex(const DrawConstants& c, const VertexInput& in, VertexOutput&
 
 void ColorPixel(const DrawConstants& c, PixelSpan& s) {
   const Color tint = c.colors[0];
-  std::fill_n(s.r, s.count, tint.r);
-  std::fill_n(s.g, s.count, tint.g);
-  std::fill_n(s.b, s.count, tint.b);
-  std::fill_n(s.a, s.count, tint.a);
+  const int n = Grouped(s);
+  std::fill_n(s.r, n, tint.r);
+  std::fill_n(s.g, n, tint.g);
+  std::fill_n(s.b, n, tint.b);
+  std::fill_n(s.a, n, tint.a);
 }
 
 void MagentaPixel(const DrawConstants&, PixelSpan& s) {
@@ -115,13 +138,21 @@ void SpriteVertex(const DrawConstants& c, const VertexInput& in, VertexOutput& o
   out.varyings[5] = in.color.a;
 }
 
-void SpritePixel(const DrawConstants& c, PixelSpan& s) {
+TOYS_SPAN_CLONES void SpritePixel(const DrawConstants& c, PixelSpan& s) {
   const TextureSampler& tex = c.textures[0];
   const Color tint = c.colors[0];
+  const int n = Grouped(s);
   const float *u = s.varyings[0], *v = s.varyings[1];
   const float *cr = s.varyings[2], *cg = s.varyings[3], *cb = s.varyings[4], *ca = s.varyings[5];
-  tex.SampleSpan(u, v, s.count, s.r, s.g, s.b, s.a);
-  for (int i = 0; i < s.count; ++i) {
+  tex.SampleSpan(u, v, n, s.r, s.g, s.b, s.a);
+  int i = 0;
+  for (; i + kLanes <= n; i += kLanes) {
+    Store(s.r + i, Load<F8>(s.r + i) * (Splat(tint.r) * Load<F8>(cr + i)));
+    Store(s.g + i, Load<F8>(s.g + i) * (Splat(tint.g) * Load<F8>(cg + i)));
+    Store(s.b + i, Load<F8>(s.b + i) * (Splat(tint.b) * Load<F8>(cb + i)));
+    Store(s.a + i, Load<F8>(s.a + i) * (Splat(tint.a) * Load<F8>(ca + i)));
+  }
+  for (; i < n; ++i) {
     s.r[i] *= tint.r * cr[i];
     s.g[i] *= tint.g * cg[i];
     s.b[i] *= tint.b * cb[i];
@@ -136,6 +167,9 @@ ShaderPass DrawPass(VertexFunction vertex, PixelFunction pixel, int varyings) {
   p.pixel = pixel;
   p.bind = &BindMainTexColor;
   p.varyingCount = varyings;
+  p.keepsAllPixels = pixel != &CutoutPixel;
+  p.readsPosition = false;
+  p.dependsOnlyOnInputs = true;
   return p;
 }
 

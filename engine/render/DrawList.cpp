@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -62,17 +63,32 @@ void DrawList::AddGeometry(const DrawItem& geometry, const Matrix4x4& model, con
 }
 
 void DrawList::Sort() {
-  std::stable_sort(requests.begin(), requests.end(), [](const DrawRequest& a, const DrawRequest& b) {
+  // Sorts indices (the sequence, then the place, break ties: the order is the stable one)
+  // and moves the requests once.
+  const size_t n = requests.size();
+  order_.resize(n);
+  for (size_t i = 0; i < n; ++i) order_[i] = uint32_t(i);
+  std::sort(order_.begin(), order_.end(), [this](uint32_t ia, uint32_t ib) {
+    const DrawRequest& a = requests[ia];
+    const DrawRequest& b = requests[ib];
     if (a.queue != b.queue) return a.queue < b.queue;
+    // A distance that is not a number sorts as the farthest, so the order stays strict.
+    const float da = std::isnan(a.distance) ? INFINITY : a.distance;
+    const float db = std::isnan(b.distance) ? INFINITY : b.distance;
     if (a.queue >= RenderQueue::kTransparentFrom) {
       if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
       if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-      if (a.distance != b.distance) return a.distance > b.distance;
+      if (da != db) return da > db;
     } else {
-      if (a.distance != b.distance) return a.distance < b.distance;
+      if (da != db) return da < db;
     }
-    return a.sequence < b.sequence;
+    if (a.sequence != b.sequence) return a.sequence < b.sequence;
+    return ia < ib;
   });
+  sorted_.clear();
+  sorted_.reserve(n);
+  for (uint32_t i : order_) sorted_.push_back(std::move(requests[i]));
+  requests.swap(sorted_);
 }
 
 }  // namespace eng

@@ -41,6 +41,11 @@ class DrawList {
 
   // Orders the requests for drawing.
   void Sort();
+
+ private:
+  // Sorting scratch, kept so that a list reused every frame sorts without allocating.
+  std::vector<uint32_t> order_;
+  std::vector<DrawRequest> sorted_;
 };
 
 }  // namespace eng

@@ -72,6 +72,10 @@ void PixelBuffer::SetPixel(int x, int y, const Color& color) {
 
 void PixelBuffer::Fill(const Color& color) {
   if (empty()) return;
+  if (isRGBA8()) {
+    std::fill_n(rgba8(), size_t(width_) * size_t(height_), PackRGBA8(color));
+    return;
+  }
   Write(0, color);
   const size_t bpp = size_t(layout_.bytesPerPixel);
   for (size_t i = 1, n = size_t(width_) * size_t(height_); i < n; ++i)

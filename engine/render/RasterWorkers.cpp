@@ -6,6 +6,17 @@ namespace eng {
 
 namespace {
 int HardwareThreads() { return std::max(1, int(std::thread::hardware_concurrency())); }
+
+// About 20-50 microseconds of watching, depending on the processor.
+constexpr int kSpins = 1 << 11;
+
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
 }  // namespace
 
 RasterWorkers& RasterWorkers::Instance() {
@@ -62,12 +73,19 @@ void RasterWorkers::RunItems(uint32_t generation, int slot) {
 void RasterWorkers::WorkerLoop(std::stop_token stop, int slot) {
   uint32_t seen = 0;
   for (;;) {
-    uint32_t generation;
-    {
+    // A frame's calls follow one another closely (vertices, set-up, tiles): watch for the
+    // next one a little while before sleeping, which saves a wake-up per call.
+    uint32_t generation = seen;
+    for (int spin = 0; spin < kSpins && generation == seen && !stop.stop_requested(); ++spin) {
+      CpuRelax();
+      generation = published_.load(std::memory_order_acquire);
+    }
+    if (generation == seen) {
       std::unique_lock lock(mutex_);
       if (!wake_.wait(lock, stop, [&] { return generation_ != seen; })) return;
-      seen = generation = generation_;
+      generation = generation_;
     }
+    seen = generation;
     RunItems(generation, slot);
   }
 }
@@ -90,6 +108,7 @@ void RasterWorkers::ParallelFor(int count, const std::function<void(int, int)>& 
     jobCount_ = count;
     done_ = 0;
     next_ = uint64_t(generation) << 32;
+    published_.store(generation, std::memory_order_release);
   }
   wake_.notify_all();
   RunItems(generation, 0);

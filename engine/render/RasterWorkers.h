@@ -46,6 +46,7 @@ class RasterWorkers {
   std::atomic<uint64_t> next_{0};  // call number in the high half, next index in the low half
   std::atomic<int> done_{0};       // items finished in the current call
   uint32_t generation_ = 0;
+  std::atomic<uint32_t> published_{0};  // generation_, readable without the lock
   int threadCount_ = 1;
   std::vector<std::jthread> threads_;
 };

@@ -15,6 +15,10 @@ struct RasterTarget {
   PixelBuffer* color = nullptr;
   std::vector<float>* depth = nullptr;
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  // With `scissor`, pixels outside this rectangle (x0, y0 inclusive; x1, y1 exclusive) are
+  // left alone, clears included; inside it they come out exactly as without it.
+  bool scissor = false;
+  int scissorX0 = 0, scissorY0 = 0, scissorX1 = 0, scissorY1 = 0;
 };
 
 // One draw: a pass with its constants and indexed triangles. The arrays must stay valid
@@ -63,6 +67,7 @@ class Rasterizer {
     int draws = 0;
     int trianglesIn = 0;
     int trianglesSetUp = 0;  // after clipping and culling
+    int rectangles = 0;      // pairs of them filled as one screen-aligned rectangle
   };
   const Stats& stats() const { return stats_; }
 

@@ -4,6 +4,7 @@
 
 #include "engine/console/Console.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
@@ -38,6 +39,16 @@ void RenderContext::SetActive(RenderTexture* texture) { active_ = Ref<RenderText
 Rasterizer& RenderContext::rasterizer() {
   if (!rasterizer_) rasterizer_ = std::make_unique<Rasterizer>();
   return *rasterizer_;
+}
+
+DrawList& RenderContext::cameraDrawList() {
+  if (!cameraList_) cameraList_ = std::make_unique<DrawList>();
+  return *cameraList_;
+}
+
+DrawList& RenderContext::overlayDrawList() {
+  if (!overlayList_) overlayList_ = std::make_unique<DrawList>();
+  return *overlayList_;
 }
 
 RenderTexture& RenderContext::screen() {

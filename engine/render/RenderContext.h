@@ -8,6 +8,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/object/Ref.h"
+#include "engine/render/OverlayCache.h"
 #include "engine/render/TextureFormat.h"
 
 namespace eng {
@@ -65,6 +66,18 @@ class RenderContext {
   Camera* currentCamera = nullptr;
   bool drawing = false;
   Rasterizer& rasterizer();
+  // The draw lists of a camera and of the overlay, kept so that their storage is reused.
+  DrawList& cameraDrawList();
+  DrawList& overlayDrawList();
+  OverlayCache overlayCache;
+  // Scratch lists of the render system, kept so that their storage is reused.
+  std::vector<Camera*> screenCameras, targetCameras;
+  std::vector<Renderer*> renderersDrawn;
+  std::vector<std::pair<int, std::function<void(Camera&, DrawList&)>>> cameraDrawersCalled;
+  std::vector<std::pair<int, std::function<void(Camera&, const RasterTarget&)>>> cameraPostDrawersCalled;
+  std::vector<std::pair<int, std::function<void(DrawList&, int, int)>>> overlayDrawersCalled;
+  uint64_t overlayScreenVersion = 0;  // the screen's content version after the last overlay draw
+  const RenderTexture* overlayScreen = nullptr;
 
   template <class T>
   static void Remove(std::vector<T*>& list, T* item) {
@@ -85,6 +98,8 @@ class RenderContext {
   std::shared_ptr<RenderTexture> screen_;
   std::vector<Temporary> temporaries_;
   std::unique_ptr<Rasterizer> rasterizer_;
+  std::unique_ptr<DrawList> cameraList_;
+  std::unique_ptr<DrawList> overlayList_;
 };
 
 }  // namespace eng

@@ -20,12 +20,14 @@ namespace {
 
 int64_t CurrentFrame() { return Engine::HasCurrent() ? Engine::Current().time().frameCount : -2; }
 
-std::vector<Camera*> CamerasByDepth(RenderContext& ctx, bool withTarget) {
-  std::vector<Camera*> out;
+// Into `out`, whose storage is reused from frame to frame.
+void CamerasByDepth(RenderContext& ctx, bool withTarget, std::vector<Camera*>& out) {
+  out.clear();
   for (Camera* c : ctx.cameras)
     if (c->isActiveAndEnabled() && (c->targetTexture() != nullptr) == withTarget) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-  return out;
+  // Insertion sort: stable, in place, and the list is a handful long.
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j]->depth() < out[j - 1]->depth(); --j) std::swap(out[j], out[j - 1]);
 }
 
 void SetLight(DrawConstants& base, RenderContext& ctx) {
@@ -106,13 +108,17 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   ctx.drawing = true;
   Camera* previous = ctx.currentCamera;
   ctx.currentCamera = &camera;
-  DrawList list;
+  DrawList& list = ctx.cameraDrawList();
+  list.requests.clear();
+  list.base = DrawConstants();
   list.base.view = camera.worldToCameraMatrix();
   list.base.projection = camera.projectionMatrix();
   list.base.viewProjection = list.base.projection * list.base.view;
   list.base.cameraPosition = camera.transform()->position();
   SetLight(list.base, ctx);
-  const std::vector<Renderer*> renderers = ctx.renderers;
+  // Copies, as drawing may enable or disable renderers and drawers.
+  std::vector<Renderer*>& renderers = ctx.renderersDrawn;
+  renderers = ctx.renderers;
   for (Renderer* r : renderers) {
     if (!r->alive() || !r->isActiveAndEnabled()) continue;
     const int layer = r->gameObject()->layer();
@@ -120,7 +126,8 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
     r->CollectDraws(camera, list);
     r->SetVisible(true);
   }
-  const auto drawers = ctx.cameraDrawers;
+  auto& drawers = ctx.cameraDrawersCalled;
+  drawers = ctx.cameraDrawers;
   for (const auto& d : drawers) d.second(camera, list);
   list.Sort();
 
@@ -131,7 +138,8 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   raster.Begin(t, clearColor, camera.backgroundColor(), clearDepth);
   for (const DrawRequest& r : list.requests) raster.Add(r.item);
   raster.Flush();
-  const auto postDrawers = ctx.cameraPostDrawers;
+  auto& postDrawers = ctx.cameraPostDrawersCalled;
+  postDrawers = ctx.cameraPostDrawers;
   for (const auto& d : postDrawers) d.second(camera, t);
   dst.MarkContentChanged();
   ctx.currentCamera = previous;
@@ -142,29 +150,45 @@ void RenderSystem::RenderScreen() {
   RenderContext& ctx = RenderContext::Get();
   if (ctx.drawing) return;
   RenderTexture& screen = ctx.screen();
-  const std::vector<Camera*> cameras = CamerasByDepth(ctx, false);
-  if (cameras.empty()) screen.colorBuffer().Fill(Color::black());
+  std::vector<Camera*>& cameras = ctx.screenCameras;
+  CamerasByDepth(ctx, false, cameras);
+  // Without cameras the screen starts black: the overlay's flush clears it, on all tiles
+  // at once, or, without an overlay, one fill does.
+  const bool clearToBlack = cameras.empty();
+  if (clearToBlack && ctx.overlayDrawers.empty()) screen.colorBuffer().Fill(Color::black());
   for (Camera* c : cameras) RenderCamera(*c);
   if (!ctx.overlayDrawers.empty()) {
     PixelBuffer& color = screen.colorBuffer();
     const int w = color.width(), h = color.height();
-    DrawList list;
+    DrawList& list = ctx.overlayDrawList();
+    list.requests.clear();
+    list.base = DrawConstants();
     list.base.projection = Matrix4x4::Ortho(0.0f, float(w), 0.0f, float(h), -1000.0f, 1000.0f);
     list.base.viewProjection = list.base.projection;
     list.base.cameraPosition = Vector3(float(w) * 0.5f, float(h) * 0.5f, -1000.0f);
     SetLight(list.base, ctx);
-    const auto drawers = ctx.overlayDrawers;
+    auto& drawers = ctx.overlayDrawersCalled;
+    drawers = ctx.overlayDrawers;
     for (const auto& d : drawers) d.second(list, w, h);
     list.Sort();
     RasterTarget t{&color, nullptr, 0, 0, w, h};
-    Rasterizer& raster = ctx.rasterizer();
-    raster.Begin(t, false, Color::clear(), false);
-    for (const DrawRequest& r : list.requests) raster.Add(r.item);
-    raster.Flush();
+    // Over a plain black screen that nobody wrote since, only what changed is drawn again.
+    const bool baseUnchanged =
+        clearToBlack && ctx.overlayScreen == &screen && screen.contentVersion() == ctx.overlayScreenVersion;
+    if (ctx.overlayCache.Prepare(list, w, h, baseUnchanged, t)) {
+      Rasterizer& raster = ctx.rasterizer();
+      raster.Begin(t, clearToBlack, Color::black(), false);
+      for (const DrawRequest& r : list.requests) raster.Add(r.item);
+      raster.Flush();
+    }
   }
   screen.MarkContentChanged();
+  ctx.overlayScreen = &screen;
+  ctx.overlayScreenVersion = screen.contentVersion();
   ctx.screenFrame = CurrentFrame();
 }
+
+void RenderSystem::InvalidateOverlay() { RenderContext::Get().overlayCache.Invalidate(); }
 
 void RenderSystem::EnsureScreenDrawn(RenderContext& ctx) {
   if (ctx.screenFrame == CurrentFrame() && ctx.screenFrame != -2) return;
@@ -178,7 +202,9 @@ void RenderSystem::RunFrame(RenderContext& ctx) {
   // frame) are marked again.
   if (ctx.screenFrame != frame)
     for (Renderer* r : ctx.renderers) r->SetVisible(false);
-  for (Camera* c : CamerasByDepth(ctx, true)) RenderCamera(*c);
+  std::vector<Camera*>& cameras = ctx.targetCameras;
+  CamerasByDepth(ctx, true, cameras);
+  for (Camera* c : cameras) RenderCamera(*c);
   if (Engine::HasCurrent() && Engine::Current().renderRequested && ctx.screenFrame != frame) RenderScreen();
 }
 

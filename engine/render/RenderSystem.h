@@ -37,8 +37,11 @@ class RenderSystem {
   static const PixelBuffer& screenImage();
   // The same picture as tightly packed RGBA bytes, rows from the top down.
   static void CopyScreenTopDown(std::vector<uint8_t>& out);
-  // Draws the screen now (all screen cameras by depth, then the overlay).
+  // Draws the screen now (all screen cameras by depth, then the overlay). Over a screen
+  // without cameras the overlay is drawn again only where its draws changed.
   static void RenderScreen();
+  // The next RenderScreen draws the overlay whole.
+  static void InvalidateOverlay();
   // Draws one camera into its target (or into `target` when given).
   static void RenderCamera(Camera& camera, RenderTexture* target = nullptr);
   // The camera being drawn, or null.

@@ -91,11 +91,14 @@ struct DrawConstants {
 
 // A run of neighbouring pixels of one row of one triangle. Varyings are perspective
 // corrected, `count` values each. The pixel function writes r, g, b, a for each pixel and
-// may clear keep[i] to discard a pixel.
+// may clear keep[i] to discard a pixel. Every array holds `paddedCount` values (count
+// rounded up to a whole group of eight), so a pixel function may work in whole groups;
+// what it writes past `count` is ignored.
 struct PixelSpan {
   int x = 0;
   int y = 0;
   int count = 0;
+  int paddedCount = 0;
   const float* varyings[kMaxVaryings] = {};
   float* r = nullptr;
   float* g = nullptr;
@@ -146,6 +149,17 @@ struct ShaderPass {
   CullMode cull = CullMode::Back;
   CompareFunction depthTest = CompareFunction::LessEqual;
   bool depthWrite = true;
+  // Set when the pixel function never clears keep and each pixel's colour depends only on
+  // that pixel (its varyings, position and the constants): opaque draws of such a pass
+  // are then shaded only where they stay visible.
+  bool keepsAllPixels = false;
+  // Whether the pixel function reads the span's x and y. When it does not, one span may
+  // hold the pixels of several rows of a triangle (x and y then name the first one).
+  bool readsPosition = true;
+  // Set when a draw's pixels depend only on its constants, geometry and the contents of
+  // the constants' textures (nothing read at drawing time from elsewhere): an unchanged
+  // draw of such a pass need not be drawn again over an unchanged picture.
+  bool dependsOnlyOnInputs = false;
 
   bool drawable() const { return vertex != nullptr && pixel != nullptr; }
 

@@ -1,7 +1,12 @@
 #include "engine/render/TextureSampler.h"
 
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "engine/render/Texture.h"
@@ -14,6 +19,7 @@ TextureSampler TextureSampler::For(const Texture* texture, const Vector4& scaleO
   if (!texture || !texture->alive()) return s;
   const PixelBuffer& p = texture->pixels();
   if (p.empty()) return s;
+  s.texture = texture;
   s.pixels = &p;
   s.width = p.width();
   s.height = p.height();
@@ -80,8 +86,14 @@ inline void Channels(__m128i p, __m128& r, __m128& g, __m128& b, __m128& a) {
 
 inline __m128 Lerp4(__m128 x, __m128 y, __m128 t) { return _mm_add_ps(x, _mm_mul_ps(_mm_sub_ps(y, x), t)); }
 
+int WidthShift(int width) {
+  int shift = 0;
+  while ((1 << shift) < width) ++shift;
+  return shift;
+}
+
 // Four pixels at a time: repeat on power-of-two sizes, or clamp on any size. Returns how
-// many pixels it did.
+// many pixels it did (n rounded down to four).
 template <bool kRepeat>
 int BilinearSse(const TextureSampler& t, const float* u, const float* v, int n, float* r, float* g, float* b,
                 float* a) {
@@ -94,8 +106,7 @@ int BilinearSse(const TextureSampler& t, const float* u, const float* v, int n, 
   const __m128 maxX = _mm_set1_ps(w - 1.0f), maxY = _mm_set1_ps(h - 1.0f), width = _mm_set1_ps(w);
   const __m128 k = _mm_set1_ps(1.0f / 255.0f);
   const __m128 limit = _mm_set1_ps(1.0e9f);
-  int shift = 0;
-  while ((1 << shift) < t.width) ++shift;
+  const int shift = WidthShift(t.width);
   const uint32_t* px = t.rgba8;
   int i = 0;
   for (; i + 4 <= n; i += 4) {
@@ -150,6 +161,170 @@ int BilinearSse(const TextureSampler& t, const float* u, const float* v, int n, 
 }
 #endif
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TOYS_HAVE_AVX2_PATH 1
+#define TOYS_AVX2 __attribute__((target("avx2")))
+
+TOYS_AVX2 inline __m256i FloorToInt8(__m256 f) {
+  __m256i i = _mm256_cvttps_epi32(f);
+  return _mm256_add_epi32(i, _mm256_castps_si256(_mm256_cmp_ps(_mm256_cvtepi32_ps(i), f, _CMP_GT_OS)));
+}
+
+TOYS_AVX2 inline void Channels8(__m256i p, __m256& r, __m256& g, __m256& b, __m256& a) {
+  const __m256i m = _mm256_set1_epi32(0xFF);
+  r = _mm256_cvtepi32_ps(_mm256_and_si256(p, m));
+  g = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, 8), m));
+  b = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, 16), m));
+  a = _mm256_cvtepi32_ps(_mm256_srli_epi32(p, 24));
+}
+
+TOYS_AVX2 inline __m256 Lerp8(__m256 x, __m256 y, __m256 t) {
+  return _mm256_add_ps(x, _mm256_mul_ps(_mm256_sub_ps(y, x), t));
+}
+
+// Eight texels by index, with plain loads.
+TOYS_AVX2 inline __m256i Fetch8(const uint32_t* base, __m256i index) {
+  alignas(32) int32_t at[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+  return _mm256_setr_epi32(int(base[at[0]]), int(base[at[1]]), int(base[at[2]]), int(base[at[3]]), int(base[at[4]]),
+                           int(base[at[5]]), int(base[at[6]]), int(base[at[7]]));
+}
+
+// Texels index and index + 1 for eight indices: left ones in `left`, right ones in `right`.
+TOYS_AVX2 inline void PairGather(const uint32_t* base, __m256i index, __m256i& left, __m256i& right) {
+  // Plain 64-bit loads: cheaper than gather instructions on the machines we measured.
+  alignas(32) int32_t at[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+  auto pair = [base](int32_t i) {
+    long long v;
+    std::memcpy(&v, base + i, sizeof(v));
+    return v;
+  };
+  const __m256i lo = _mm256_set_epi64x(pair(at[3]), pair(at[2]), pair(at[1]), pair(at[0]));
+  const __m256i hi = _mm256_set_epi64x(pair(at[7]), pair(at[6]), pair(at[5]), pair(at[4]));
+  // lo = (l0 r0 l1 r1 | l2 r2 l3 r3), hi likewise for 4..7: even lanes are left texels.
+  const __m256 l = _mm256_shuffle_ps(_mm256_castsi256_ps(lo), _mm256_castsi256_ps(hi), _MM_SHUFFLE(2, 0, 2, 0));
+  const __m256 r = _mm256_shuffle_ps(_mm256_castsi256_ps(lo), _mm256_castsi256_ps(hi), _MM_SHUFFLE(3, 1, 3, 1));
+  // (0 1 4 5 | 2 3 6 7) back to 0..7.
+  left = _mm256_permute4x64_epi64(_mm256_castps_si256(l), _MM_SHUFFLE(3, 1, 2, 0));
+  right = _mm256_permute4x64_epi64(_mm256_castps_si256(r), _MM_SHUFFLE(3, 1, 2, 0));
+}
+
+// The same arithmetic as BilinearSse, eight pixels at a time with gathered texels, so
+// both give the same picture.
+template <bool kRepeat>
+TOYS_AVX2 int BilinearAvx2(const TextureSampler& t, const float* u, const float* v, int n, float* r, float* g,
+                           float* b, float* a) {
+  const float w = float(t.width), h = float(t.height);
+  const __m256 sx = _mm256_set1_ps(t.scaleOffset.x * w), ox = _mm256_set1_ps(t.scaleOffset.z * w - 0.5f);
+  const __m256 sy = _mm256_set1_ps(t.scaleOffset.y * h), oy = _mm256_set1_ps(t.scaleOffset.w * h - 0.5f);
+  const __m256i wm = _mm256_set1_epi32(t.width - 1), hm = _mm256_set1_epi32(t.height - 1);
+  const __m256i one = _mm256_set1_epi32(1);
+  const __m256 onef = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+  const __m256 maxX = _mm256_set1_ps(w - 1.0f), maxY = _mm256_set1_ps(h - 1.0f), width = _mm256_set1_ps(w);
+  const __m256 k = _mm256_set1_ps(1.0f / 255.0f);
+  const __m256 limit = _mm256_set1_ps(1.0e9f);
+  const __m128i shift = _mm_cvtsi32_si128(WidthShift(t.width));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256 fx = _mm256_add_ps(_mm256_mul_ps(_mm256_loadu_ps(u + i), sx), ox);
+    __m256 fy = _mm256_add_ps(_mm256_mul_ps(_mm256_loadu_ps(v + i), sy), oy);
+    fx = _mm256_and_ps(fx, _mm256_cmp_ps(_mm256_max_ps(fx, _mm256_sub_ps(zero, fx)), limit, _CMP_LT_OS));
+    fy = _mm256_and_ps(fy, _mm256_cmp_ps(_mm256_max_ps(fy, _mm256_sub_ps(zero, fy)), limit, _CMP_LT_OS));
+    const __m256i ix = FloorToInt8(fx), iy = FloorToInt8(fy);
+    const __m256 flx = _mm256_cvtepi32_ps(ix), fly = _mm256_cvtepi32_ps(iy);
+    const __m256 tx = _mm256_sub_ps(fx, flx), ty = _mm256_sub_ps(fy, fly);
+    __m256i i00, i10, i01, i11;
+    if constexpr (kRepeat) {
+      const __m256i x0 = _mm256_and_si256(ix, wm), x1 = _mm256_and_si256(_mm256_add_epi32(ix, one), wm);
+      const __m256i y0 = _mm256_sll_epi32(_mm256_and_si256(iy, hm), shift);
+      const __m256i y1 = _mm256_sll_epi32(_mm256_and_si256(_mm256_add_epi32(iy, one), hm), shift);
+      i00 = _mm256_add_epi32(y0, x0);
+      i10 = _mm256_add_epi32(y0, x1);
+      i01 = _mm256_add_epi32(y1, x0);
+      i11 = _mm256_add_epi32(y1, x1);
+    } else {
+      const __m256 x0 = _mm256_min_ps(_mm256_max_ps(flx, zero), maxX);
+      const __m256 x1 = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(flx, onef), zero), maxX);
+      const __m256 y0 = _mm256_mul_ps(_mm256_min_ps(_mm256_max_ps(fly, zero), maxY), width);
+      const __m256 y1 = _mm256_mul_ps(_mm256_min_ps(_mm256_max_ps(_mm256_add_ps(fly, onef), zero), maxY), width);
+      i00 = _mm256_cvttps_epi32(_mm256_add_ps(y0, x0));
+      i10 = _mm256_cvttps_epi32(_mm256_add_ps(y0, x1));
+      i01 = _mm256_cvttps_epi32(_mm256_add_ps(y1, x0));
+      i11 = _mm256_cvttps_epi32(_mm256_add_ps(y1, x1));
+    }
+    __m256i p00, p10, p01, p11;
+    // Left and right texels sit side by side except at the image's edge: then fetch each
+    // on its own, else both at once with 64-bit gathers, half the elements to fetch.
+    const __m256i apart = _mm256_cmpeq_epi32(_mm256_sub_epi32(i10, i00), one);
+    if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(apart, _mm256_cmpeq_epi32(_mm256_sub_epi32(i11, i01),
+                                                                                            one)))) != 0xFF) {
+      p00 = Fetch8(t.rgba8, i00);
+      p10 = Fetch8(t.rgba8, i10);
+      p01 = Fetch8(t.rgba8, i01);
+      p11 = Fetch8(t.rgba8, i11);
+    } else {
+      PairGather(t.rgba8, i00, p00, p10);
+      PairGather(t.rgba8, i01, p01, p11);
+    }
+    __m256 r00, g00, b00, a00, r10, g10, b10, a10, r01, g01, b01, a01, r11, g11, b11, a11;
+    Channels8(p00, r00, g00, b00, a00);
+    Channels8(p10, r10, g10, b10, a10);
+    Channels8(p01, r01, g01, b01, a01);
+    Channels8(p11, r11, g11, b11, a11);
+    _mm256_storeu_ps(r + i, _mm256_mul_ps(Lerp8(Lerp8(r00, r10, tx), Lerp8(r01, r11, tx), ty), k));
+    _mm256_storeu_ps(g + i, _mm256_mul_ps(Lerp8(Lerp8(g00, g10, tx), Lerp8(g01, g11, tx), ty), k));
+    _mm256_storeu_ps(b + i, _mm256_mul_ps(Lerp8(Lerp8(b00, b10, tx), Lerp8(b01, b11, tx), ty), k));
+    _mm256_storeu_ps(a + i, _mm256_mul_ps(Lerp8(Lerp8(a00, a10, tx), Lerp8(a01, a11, tx), ty), k));
+  }
+  return i;
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
+#if defined(__SSE2__)
+// The vector paths over any count: whole groups in place, the rest through a padded
+// copy, so a pixel's sample never depends on where it falls in the span.
+template <int kGroup, class Body>
+void OverGroups(Body body, const float* u, const float* v, int n, float* r, float* g, float* b, float* a) {
+  const int done = body(u, v, n, r, g, b, a);
+  const int rest = n - done;
+  if (rest == 0) return;
+  float pu[kGroup] = {}, pv[kGroup] = {}, pr[kGroup], pg[kGroup], pb[kGroup], pa[kGroup];
+  for (int i = 0; i < rest; ++i) {
+    pu[i] = u[done + i];
+    pv[i] = v[done + i];
+  }
+  body(pu, pv, kGroup, pr, pg, pb, pa);
+  for (int i = 0; i < rest; ++i) {
+    r[done + i] = pr[i];
+    g[done + i] = pg[i];
+    b[done + i] = pb[i];
+    a[done + i] = pa[i];
+  }
+}
+
+template <bool kRepeat>
+void BilinearVector(const TextureSampler& t, const float* u, const float* v, int n, float* r, float* g, float* b,
+                    float* a) {
+#if defined(TOYS_HAVE_AVX2_PATH)
+  if (HasAvx2()) {
+    OverGroups<8>([&t](const float* u, const float* v, int n, float* r, float* g, float* b,
+                       float* a) { return BilinearAvx2<kRepeat>(t, u, v, n, r, g, b, a); },
+                  u, v, n, r, g, b, a);
+    return;
+  }
+#endif
+  OverGroups<4>([&t](const float* u, const float* v, int n, float* r, float* g, float* b,
+                     float* a) { return BilinearSse<kRepeat>(t, u, v, n, r, g, b, a); },
+                u, v, n, r, g, b, a);
+}
+#endif
+
 }  // namespace
 
 void TextureSampler::SampleSpan(const float* u, const float* v, int n, float* r, float* g, float* b, float* a) const {
@@ -157,13 +332,12 @@ void TextureSampler::SampleSpan(const float* u, const float* v, int n, float* r,
     const bool repeat = wrapU == TextureWrapMode::Repeat && wrapV == TextureWrapMode::Repeat;
     const bool clamp = wrapU == TextureWrapMode::Clamp && wrapV == TextureWrapMode::Clamp;
     const bool pow2 = IsPow2(width) && IsPow2(height);
-    int done = 0;
 #if defined(__SSE2__)
-    if (repeat && pow2) done = BilinearSse<true>(*this, u, v, n, r, g, b, a);
-    else if (clamp && size_t(width) * size_t(height) < (size_t(1) << 24)) done = BilinearSse<false>(*this, u, v, n, r, g, b, a);
+    if (repeat && pow2) return BilinearVector<true>(*this, u, v, n, r, g, b, a);
+    if (clamp && size_t(width) * size_t(height) < (size_t(1) << 24)) return BilinearVector<false>(*this, u, v, n, r, g, b, a);
 #endif
-    if (repeat && pow2) BilinearSpan<true>(*this, u + done, v + done, n - done, r + done, g + done, b + done, a + done);
-    else BilinearSpan<false>(*this, u + done, v + done, n - done, r + done, g + done, b + done, a + done);
+    if (repeat && pow2) BilinearSpan<true>(*this, u, v, n, r, g, b, a);
+    else BilinearSpan<false>(*this, u, v, n, r, g, b, a);
     return;
   }
   for (int i = 0; i < n; ++i) {

@@ -13,6 +13,7 @@ class Texture;
 // A texture made ready for many samples in one draw: the pixels, wrap and filter modes and
 // the material's scale and offset. 8-bit RGBA images take a fast integer path.
 struct TextureSampler {
+  const Texture* texture = nullptr;  // what the pixels belong to, when made by For
   const PixelBuffer* pixels = nullptr;
   const uint32_t* rgba8 = nullptr;  // set when the pixels are 8-bit RGBA
   int width = 0;

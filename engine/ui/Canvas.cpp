@@ -140,13 +140,33 @@ std::vector<Canvas*> Canvas::allCanvases() {
 
 std::vector<Canvas*> Canvas::rootCanvases() {
   std::vector<Canvas*> out;
-  for (Canvas* c : allCanvases())
-    if (c->isRootCanvas()) out.push_back(c);
+  rootCanvases(out);
   return out;
 }
 
+void Canvas::rootCanvases(std::vector<Canvas*>& out) {
+  Prune();
+  out.clear();
+  for (const auto& c : Registry())
+    if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c.get());
+}
+
 void Canvas::ForceUpdateCanvases() {
-  for (Canvas* c : rootCanvases()) {
+  // Gathered first (updating may enable or disable canvases); a game has a few, which
+  // stay on the stack, so this runs every frame without allocating.
+  constexpr size_t kLocal = 16;
+  Canvas* local[kLocal];
+  std::vector<Canvas*> more;
+  size_t count = 0;
+  Prune();
+  for (const auto& c : Registry())
+    if (c->isActiveAndEnabled() && c->isRootCanvas()) {
+      if (count < kLocal) local[count] = c.get();
+      else more.push_back(c.get());
+      ++count;
+    }
+  for (size_t i = 0; i < count; ++i) {
+    Canvas* c = i < kLocal ? local[i] : more[i - kLocal];
     Ref<Canvas> alive(c);
     if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
       scaler->Handle();

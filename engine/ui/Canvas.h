@@ -63,6 +63,8 @@ class Canvas : public Behaviour {
   // Enabled canvases in the order they were enabled.
   static std::vector<Canvas*> allCanvases();
   static std::vector<Canvas*> rootCanvases();
+  // The root canvases into `out` (cleared first), reusing its storage.
+  static void rootCanvases(std::vector<Canvas*>& out);
   // Scalers, rectangles and layouts of every root canvas brought up to date.
   static void ForceUpdateCanvases();
 

@@ -18,13 +18,32 @@ bool Usable(const Component* c) {
   return true;
 }
 
+// The enabled components of one object that implement T, gathered before any is called
+// (a call may add or remove components). Objects have a handful: those stay on the stack,
+// so a layout pass run every frame does not allocate.
 template <class T>
-std::vector<T*> Enabled(const GameObject* go) {
-  std::vector<T*> out;
-  for (const auto& c : go->components())
-    if (auto* t = InterfaceCast<T>(c.get()); t && Usable(c.get())) out.push_back(t);
-  return out;
-}
+class Enabled {
+ public:
+  explicit Enabled(const GameObject* go) {
+    for (const auto& c : go->components())
+      if (auto* t = InterfaceCast<T>(c.get()); t && Usable(c.get())) {
+        if (count_ < kLocal) local_[count_] = t;
+        else more_.push_back(t);
+        ++count_;
+      }
+  }
+  bool empty() const { return count_ == 0; }
+  template <class Fn>
+  void ForEach(Fn fn) const {
+    for (size_t i = 0; i < count_; ++i) fn(i < kLocal ? local_[i] : more_[i - kLocal]);
+  }
+
+ private:
+  static constexpr size_t kLocal = 8;
+  T* local_[kLocal] = {};
+  std::vector<T*> more_;
+  size_t count_ = 0;
+};
 
 template <class T>
 bool Has(const GameObject* go) {
@@ -37,24 +56,25 @@ template <class Fn>
 void PerformLayoutCalculation(RectTransform* rect, Fn action) {
   if (!rect) return;
   GameObject* go = rect->gameObject();
-  auto elements = Enabled<ILayoutElement>(go);
   // Without elements or a group there is nothing below that this layout reads.
-  if (elements.empty() && !Has<ILayoutGroup>(go)) return;
+  if (Enabled<ILayoutElement>(go).empty() && !Has<ILayoutGroup>(go)) return;
   Transform* t = rect->transform();
   for (int i = 0; i < t->childCount(); ++i) PerformLayoutCalculation(RectTransform::Of(t->GetChild(i)), action);
-  for (ILayoutElement* e : Enabled<ILayoutElement>(go)) action(*e);
+  Enabled<ILayoutElement>(go).ForEach([&](ILayoutElement* e) { action(*e); });
 }
 
 template <class Fn>
 void PerformLayoutControl(RectTransform* rect, Fn action) {
   if (!rect) return;
   GameObject* go = rect->gameObject();
-  auto controllers = Enabled<ILayoutController>(go);
+  const Enabled<ILayoutController> controllers(go);
   if (controllers.empty()) return;
-  for (ILayoutController* c : controllers)
+  controllers.ForEach([&](ILayoutController* c) {
     if (dynamic_cast<ILayoutSelfController*>(c)) action(*c);
-  for (ILayoutController* c : controllers)
+  });
+  controllers.ForEach([&](ILayoutController* c) {
     if (!dynamic_cast<ILayoutSelfController*>(c)) action(*c);
+  });
   Transform* t = rect->transform();
   for (int i = 0; i < t->childCount(); ++i) PerformLayoutControl(RectTransform::Of(t->GetChild(i)), action);
 }

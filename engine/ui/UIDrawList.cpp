@@ -18,10 +18,21 @@
 namespace eng {
 namespace {
 
-struct Group {
-  Canvas* canvas = nullptr;
-  int sortingOrder = 0;
-  std::vector<UIDrawList::Entry> entries;
+using Group = UIDrawList::Group;
+
+// The groups of one build: slots of `all` are reused, their entry lists cleared.
+struct Groups {
+  std::vector<Group>& all;
+  size_t count = 0;
+  int Add(Canvas* canvas, int sortingOrder) {
+    if (count == all.size()) all.emplace_back();
+    Group& g = all[count];
+    g.canvas = canvas;
+    g.sortingOrder = sortingOrder;
+    g.entries.clear();
+    return int(count++);
+  }
+  Group& operator[](int i) { return all[size_t(i)]; }
 };
 
 struct State {
@@ -67,7 +78,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
-void Walk(Transform* t, State state, bool isRoot, const Rect& parentRect, std::vector<Group>& groups) {
+void Walk(Transform* t, State state, bool isRoot, const Rect& parentRect, Groups& groups) {
   GameObject* go = t->gameObject();
   if (!go->activeSelf()) return;
 
@@ -112,8 +123,7 @@ void Walk(Transform* t, State state, bool isRoot, const Rect& parentRect, std::v
     state.canvas = canvas;
     state.raycaster = RaycasterOf(canvas);
     if (canvas->overrideSorting()) {
-      groups.push_back(Group{canvas, canvas->ownSortingOrder(), {}});
-      state.group = static_cast<int>(groups.size()) - 1;
+      state.group = groups.Add(canvas, canvas->ownSortingOrder());
     }
   }
   RectTransform* rt = RectTransform::Of(go);
@@ -164,29 +174,37 @@ void Walk(Transform* t, State state, bool isRoot, const Rect& parentRect, std::v
 }  // namespace
 
 UIDrawList UIDrawList::Build() {
-  std::vector<Group> groups;
-  for (Canvas* root : Canvas::rootCanvases()) {
+  UIDrawList list;
+  Build(list);
+  return list;
+}
+
+void UIDrawList::Build(UIDrawList& list) {
+  Groups groups{list.groups_};
+  Canvas::rootCanvases(list.roots_);
+  for (Canvas* root : list.roots_) {
     root->UpdateRootRect();
-    groups.push_back(Group{root, root->ownSortingOrder(), {}});
     State state;
     state.camera = root->eventCamera();
     state.canvas = root;
     state.raycaster = RaycasterOf(root);
-    state.group = static_cast<int>(groups.size()) - 1;
+    state.group = groups.Add(root, root->ownSortingOrder());
     Walk(root->transform(), state, true, Rect(), groups);
   }
-  std::stable_sort(groups.begin(), groups.end(),
-                   [](const Group& a, const Group& b) { return a.sortingOrder < b.sortingOrder; });
-  UIDrawList list;
-  size_t total = 0;
-  for (const Group& g : groups) total += g.entries.size();
-  list.entries_.reserve(total);
-  for (Group& g : groups)
-    for (Entry& e : g.entries) {
+  // Groups by sorting order, ties in the order they were met (an insertion sort: stable,
+  // in place, over a handful).
+  std::vector<size_t>& order = list.groupOrder_;
+  order.resize(groups.count);
+  for (size_t i = 0; i < groups.count; ++i) order[i] = i;
+  for (size_t i = 1; i < order.size(); ++i)
+    for (size_t j = i; j > 0 && list.groups_[order[j]].sortingOrder < list.groups_[order[j - 1]].sortingOrder; --j)
+      std::swap(order[j], order[j - 1]);
+  list.entries_.clear();
+  for (size_t k : order)
+    for (Entry& e : list.groups_[k].entries) {
       e.graphic->SetDepth(e.depth);
       list.entries_.push_back(e);
     }
-  return list;
 }
 
 bool UIDrawList::Hits(const Entry& e, const Vector2& p) const {

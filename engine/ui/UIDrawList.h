@@ -37,6 +37,15 @@ class UIDrawList {
 
   // Brings rectangles up to date and collects the graphics of every root canvas.
   static UIDrawList Build();
+  // The same into `list`, reusing its storage: for a caller that builds every frame.
+  static void Build(UIDrawList& list);
+
+  // The entries of one sorting canvas while building; kept between builds for their storage.
+  struct Group {
+    Canvas* canvas = nullptr;
+    int sortingOrder = 0;
+    std::vector<Entry> entries;
+  };
 
   const std::vector<Entry>& entries() const { return entries_; }
   // Indices of the entries hit at the screen point, topmost first. Only graphics that
@@ -48,6 +57,9 @@ class UIDrawList {
 
  private:
   std::vector<Entry> entries_;
+  std::vector<Group> groups_;
+  std::vector<size_t> groupOrder_;
+  std::vector<Canvas*> roots_;
 };
 
 }  // namespace eng

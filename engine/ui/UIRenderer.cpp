@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -11,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SpanSimd.h"
 #include "engine/render/Texture.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -22,9 +22,11 @@
 namespace eng {
 namespace {
 
+#pragma GCC diagnostic ignored "-Wpsabi"
+using namespace simd;
+
 // varyings: uv (2), colour (4). Constants: textures[0] the graphic's texture, colors[0]
-// the tint (canvas colour × group alpha), vectors[0] the clip rectangle in pixels
-// (x0, y0, x1, y1) when floats[0] is 1.
+// the tint (canvas colour × group alpha). The masks' clip rectangle is the draw's scissor.
 void UIVertexFn(const DrawConstants& c, const VertexInput& in, VertexOutput& out) {
   out.position = c.modelViewProjection * Vector4(in.position.x, in.position.y, in.position.z, 1.0f);
   out.varyings[0] = in.uv.x;
@@ -35,36 +37,39 @@ void UIVertexFn(const DrawConstants& c, const VertexInput& in, VertexOutput& out
   out.varyings[5] = in.color.a;
 }
 
-void UIPixelFn(const DrawConstants& c, PixelSpan& s) {
+TOYS_SPAN_CLONES void UIPixelFn(const DrawConstants& c, PixelSpan& s) {
   const float *u = s.varyings[0], *v = s.varyings[1];
   const float *cr = s.varyings[2], *cg = s.varyings[3], *cb = s.varyings[4], *ca = s.varyings[5];
   const Color tint = c.colors[0];
+  // Whole groups over the span's padded arrays.
+  const int n = std::max(s.count, s.paddedCount);
+  int i = 0;
   if (c.textures[0].valid()) {
-    c.textures[0].SampleSpan(u, v, s.count, s.r, s.g, s.b, s.a);
-    for (int i = 0; i < s.count; ++i) {
+    c.textures[0].SampleSpan(u, v, n, s.r, s.g, s.b, s.a);
+    for (; i + kLanes <= n; i += kLanes) {
+      Store(s.r + i, Load<F8>(s.r + i) * (Splat(tint.r) * Load<F8>(cr + i)));
+      Store(s.g + i, Load<F8>(s.g + i) * (Splat(tint.g) * Load<F8>(cg + i)));
+      Store(s.b + i, Load<F8>(s.b + i) * (Splat(tint.b) * Load<F8>(cb + i)));
+      Store(s.a + i, Load<F8>(s.a + i) * (Splat(tint.a) * Load<F8>(ca + i)));
+    }
+    for (; i < n; ++i) {
       s.r[i] *= tint.r * cr[i];
       s.g[i] *= tint.g * cg[i];
       s.b[i] *= tint.b * cb[i];
       s.a[i] *= tint.a * ca[i];
     }
   } else {
-    for (int i = 0; i < s.count; ++i) {
+    for (; i + kLanes <= n; i += kLanes) {
+      Store(s.r + i, Splat(tint.r) * Load<F8>(cr + i));
+      Store(s.g + i, Splat(tint.g) * Load<F8>(cg + i));
+      Store(s.b + i, Splat(tint.b) * Load<F8>(cb + i));
+      Store(s.a + i, Splat(tint.a) * Load<F8>(ca + i));
+    }
+    for (; i < n; ++i) {
       s.r[i] = tint.r * cr[i];
       s.g[i] = tint.g * cg[i];
       s.b[i] = tint.b * cb[i];
       s.a[i] = tint.a * ca[i];
-    }
-  }
-  if (c.floats[0] > 0.5f) {
-    const Vector4 r = c.vectors[0];
-    const float py = static_cast<float>(s.y) + 0.5f;
-    if (py < r.y || py >= r.w) {
-      std::fill(s.keep, s.keep + s.count, uint8_t(0));
-      return;
-    }
-    for (int i = 0; i < s.count; ++i) {
-      const float px = static_cast<float>(s.x + i) + 0.5f;
-      if (px < r.x || px >= r.z) s.keep[i] = 0;
     }
   }
 }
@@ -79,7 +84,23 @@ ShaderPass UIPass(bool blend) {
   p.cull = CullMode::Off;
   p.depthTest = CompareFunction::Always;
   p.depthWrite = false;
+  p.keepsAllPixels = true;
+  p.readsPosition = false;
+  p.dependsOnlyOnInputs = true;
   return p;
+}
+
+// The pixels whose centres lie inside a clip rectangle: centre x + 0.5 in [xMin, xMax).
+void SetScissor(DrawItem& item, const Rect& clip) {
+  auto edge = [](float v) {
+    const double e = std::ceil(double(v) - 0.5);
+    return int(std::clamp(e, -1.0e9, 1.0e9));
+  };
+  item.scissor = true;
+  item.scissorX0 = edge(clip.xMin());
+  item.scissorY0 = edge(clip.yMin());
+  item.scissorX1 = edge(clip.xMax());
+  item.scissorY1 = edge(clip.yMax());
 }
 
 // Pass 0 blends; pass 1 writes opaque graphics (no texture, full alpha) straight.
@@ -106,7 +127,11 @@ struct Batch {
 struct UIRenderState {
   int drawerId = 0;
   std::shared_ptr<Material> material;
-  std::vector<std::unique_ptr<Batch>> batches;  // reused from frame to frame
+  // Reused from frame to frame.
+  std::vector<std::unique_ptr<Batch>> batches;
+  UIDrawList drawList;
+  std::vector<const VertexHelper*> meshes;
+  std::vector<std::pair<const Font*, int>> generations;
 };
 
 // Screen pixels per local unit of a transform, for rasterising text at its drawn size.
@@ -115,6 +140,19 @@ float PixelScale(const Matrix4x4& m) {
   const float sy = std::sqrt(m(0, 1) * m(0, 1) + m(1, 1) * m(1, 1));
   const float s = std::max(sx, sy);
   return s > 1e-6f ? s : 1.0f;
+}
+
+// Screen pixels per local unit of a graphic that a camera draws (a world-space or camera
+// canvas): its local axes as the camera projects them, in quarter-octave steps so that a
+// moving camera does not rasterise its text afresh every frame.
+float CameraPixelScale(const Camera& camera, const Matrix4x4& m) {
+  const Vector3 origin = camera.WorldToScreenPoint(m.MultiplyPoint3x4(Vector3::zero()));
+  if (origin.z <= 0) return PixelScale(m);
+  const Vector3 x = camera.WorldToScreenPoint(m.MultiplyPoint3x4(Vector3(1, 0, 0)));
+  const Vector3 y = camera.WorldToScreenPoint(m.MultiplyPoint3x4(Vector3(0, 1, 0)));
+  const float s = std::max(std::hypot(x.x - origin.x, x.y - origin.y), std::hypot(y.x - origin.x, y.y - origin.y));
+  if (!(s > 1e-6f)) return PixelScale(m);
+  return std::exp2(std::round(std::log2(s) * 4) / 4);
 }
 
 }  // namespace
@@ -137,22 +175,25 @@ void UIRenderer::DrawFor(const Camera* camera, DrawList& list) {
     state.material->SetName("UI Default");
   }
   Canvas::ForceUpdateCanvases();
-  const UIDrawList drawList = UIDrawList::Build();
-  const auto& entries = drawList.entries();
+  UIDrawList::Build(state.drawList);
+  const auto& entries = state.drawList.entries();
 
   // Meshes first: text may rebuild its font atlas while later texts take glyphs, and
   // then the earlier texts are built again against the new atlas.
-  std::vector<const VertexHelper*> meshes(entries.size(), nullptr);
+  std::vector<const VertexHelper*>& meshes = state.meshes;
+  meshes.assign(entries.size(), nullptr);
   for (int attempt = 0; attempt < 2; ++attempt) {
-    std::set<const Font*> fonts;
-    std::vector<std::pair<const Font*, int>> generations;
+    // The fonts met, each once, with the atlas generation it had.
+    std::vector<std::pair<const Font*, int>>& generations = state.generations;
+    generations.clear();
     for (size_t i = 0; i < entries.size(); ++i) {
       const UIDrawList::Entry& e = entries[i];
       if (!e.visible || e.alpha <= 0 || e.camera != camera) continue;
       if (e.graphic->GetType().IsA(Text::StaticType()))
-        if (const Font* f = static_cast<const Text*>(e.graphic)->font(); f && fonts.insert(f).second)
+        if (const Font* f = static_cast<const Text*>(e.graphic)->font();
+            f && std::none_of(generations.begin(), generations.end(), [f](const auto& g) { return g.first == f; }))
           generations.emplace_back(f, f->atlasGeneration());
-      meshes[i] = &e.graphic->GetMesh(PixelScale(e.localToWorld));
+      meshes[i] = &e.graphic->GetMesh(camera ? CameraPixelScale(*camera, e.localToWorld) : PixelScale(e.localToWorld));
     }
     const bool stale = std::any_of(generations.begin(), generations.end(),
                                    [](const auto& g) { return g.first->atlasGeneration() != g.second; });
@@ -171,9 +212,15 @@ void UIRenderer::DrawFor(const Camera* camera, DrawList& list) {
     b.uv.resize(vertices.size());
     b.colors.resize(vertices.size());
     bool opaqueVertices = true;
+    const Texture* texture = e.graphic->mainTexture();
+    const Material* own = e.graphic->material();
+    const bool custom = own && own->shader();
+    // Without a texture the UI pass never reads uv: zeros let a flat-coloured quad fill as
+    // one colour.
+    const bool uvUnused = !custom && !texture;
     for (size_t k = 0; k < vertices.size(); ++k) {
       b.positions[k] = vertices[k].position;
-      b.uv[k] = vertices[k].uv0;
+      b.uv[k] = uvUnused ? Vector2() : vertices[k].uv0;
       b.colors[k] = vertices[k].color;
       opaqueVertices = opaqueVertices && vertices[k].color.a == 255;
     }
@@ -189,22 +236,21 @@ void UIRenderer::DrawFor(const Camera* camera, DrawList& list) {
 
     Color tint = e.graphic->canvasColor();
     tint.a *= e.alpha;
-    const Texture* texture = e.graphic->mainTexture();
-    const bool clipped = e.clipped;
-    const Vector4 clip(e.clip.xMin(), e.clip.yMin(), e.clip.xMax(), e.clip.yMax());
-    const Material* own = e.graphic->material();
-    const bool custom = own && own->shader();
     const bool opaque = !custom && !texture && opaqueVertices && tint.a >= 1.0f;
+    if (!custom && e.clipped) SetScissor(item, e.clip);
     // Every graphic gets its own place in the order: the drawing order of the canvases.
+    // The adjustment reads its values through one reference, which std::function keeps
+    // without allocating.
+    struct Adjustment {
+      bool custom;
+      const Texture* texture;
+      Color tint;
+    } adjustment{custom, texture, tint};
     list.AddGeometry(item, e.localToWorld, custom ? own : state.material.get(), 0, static_cast<int>(i),
-                     custom ? -1 : (opaque ? 1 : 0),
-                     [=](DrawConstants& c) {
-                       if (!custom || texture) c.textures[0] = TextureSampler::For(texture);
-                       c.colors[0] = custom ? c.colors[0] * tint : tint;
-                       if (!custom) {
-                         c.vectors[0] = clip;
-                         c.floats[0] = clipped ? 1.0f : 0.0f;
-                       }
+                     custom ? -1 : (opaque ? 1 : 0), [&adjustment](DrawConstants& c) {
+                       const Adjustment& a = adjustment;
+                       if (!a.custom || a.texture) c.textures[0] = TextureSampler::For(a.texture);
+                       c.colors[0] = a.custom ? c.colors[0] * a.tint : a.tint;
                      });
   }
 }

@@ -15,7 +15,8 @@ class BaseLevelMediator : public GameMediator {
   static const std::shared_ptr<UIInfo>& s_view();
 
   // The pages the level screen opens that other screens own (settings, result, maker
-  // choice). Those screens install them; a page that is not installed is not opened.
+  // choice). They are there from the start, and a page given for one of them takes its
+  // place.
   struct LinkedPages {
     std::shared_ptr<UIInfo> setting;
     std::shared_ptr<UIInfo> result;

@@ -1,6 +1,7 @@
-// The real program on the built package, from a fresh data folder into the game scene:
-// the start component loads it, the scene-state controller opens the ready room, and the
-// level screen stands over it with its elements where its template puts them.
+// The real program on the built package into the game scene: the start component loads it,
+// the scene-state controller opens the making room (a first start goes straight into the
+// squishy method, a returning player waits in the ready room), and the level screen stands
+// over it with its elements where its template puts them.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -52,23 +53,55 @@ class GameSceneRoadTest : public ::testing::Test {
   bool loaded = false;
 };
 
-TEST_F(GameSceneRoadTest, AFreshStartReachesTheReadyRoomWithTheLevelScreenOpen) {
+TEST_F(GameSceneRoadTest, AFreshStartGoesStraightIntoTheSquishyModelChoice) {
   auto active = RunToys(Common("first") + " --until-scene idle --frames 600");
   ASSERT_EQ(active.exitCode, 0) << active.output;
   EXPECT_NE(active.output.find("toys: scene start loaded"), std::string::npos);
   EXPECT_NE(active.output.find("toys: scene idle active after"), std::string::npos) << active.output;
 
-  // Four seconds in: the loading screen has closed over the ready room.
+  // Four seconds in: the loading screen has closed over the squishy method's first step.
   auto run = RunToys(Common("data") + " --frames 240 --screenshot " + (folder / "game.png").string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string& out = run.output;
   for (const char* line : {"OnRegister GameMediator:GameManager", "开关管理 进入游戏权限状态 :", "toys: scene idle loaded",
                            "OnRegister GameMediator:LevelMediator", "注册引导：leftRightSlideList",
-                           "could not load res Squishy from DiyMethod"})
+                           "声音文件 click3 未找到"})
     EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
   EXPECT_LT(out.find("toys: scene idle loaded"), out.find("OnRegister GameMediator:LevelMediator"));
-  EXPECT_LT(out.find("OnRegister GameMediator:LevelMediator"), out.find("could not load res Squishy"))
-      << "the first start asks for the squishy method once the room is ready";
+  EXPECT_LT(out.find("OnRegister GameMediator:LevelMediator"), out.find("声音文件 click3 未找到"))
+      << "once the room is ready the first start's squishy method opens the model list, whose first entry is picked";
+  EXPECT_EQ(out.find("could not load res Squishy"), std::string::npos) << out;
+  EXPECT_EQ(out.find("\nerror:"), std::string::npos) << out;
+  EXPECT_EQ(out.find("[ERROR"), std::string::npos) << out;
+
+  const eng::Color32 pink{0xFF, 0x6F, 0x96, 0xFF}, white{0xFF, 0xFF, 0xFF, 0xFF}, litCream{0xFF, 0xFF, 0xF5, 0xFF};
+  const eng::Color32 finish{0x4F, 0xCF, 0x8A, 0xFF};
+  struct Spot {
+    const char* what;
+    int x, y;
+    eng::Color32 colour;
+    bool is;
+  };
+  const Spot spots[] = {
+      {"the finish button: the first model is owned (bottom/btn_finish)", 637, 340, finish, true},
+      {"no start-making button while a toy is made (bottom/btn_start_diy)", 180, 200, pink, false},
+      {"the model list's panel beside its entries", 700, 150, white, true},
+      {"settings button, beside its gear (topleft/btn_set)", 48, 1254, white, true},
+      {"the blank bunny's forehead, lit, in the work place", 300, 560, litCream, true},
+  };
+  for (const Spot& s : spots) EXPECT_EQ(Near(Pixel(s.x, s.y), s.colour), s.is) << s.what << ": " << Pixel(s.x, s.y).ToString();
+}
+
+TEST_F(GameSceneRoadTest, AReturningPlayerReachesTheReadyRoomWithTheLevelScreenOpen) {
+  // A player past the first level: the room waits for the start button.
+  fs::create_directories(folder / "data");
+  std::ofstream(folder / "data" / "prefs.json")
+      << R"({"float": {}, "int": {"playerLevel": 2}, "string": {"PLAYER_PREFS_VERSION": "1.0.0"}})";
+  auto run = RunToys(Common("data") + " --frames 240 --screenshot " + (folder / "game.png").string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string& out = run.output;
+  EXPECT_NE(out.find("OnRegister GameMediator:LevelMediator"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Squishy"), std::string::npos) << "no method loads by itself: " << out;
   EXPECT_EQ(out.find("\nerror:"), std::string::npos) << out;
   EXPECT_EQ(out.find("[ERROR"), std::string::npos) << out;
 

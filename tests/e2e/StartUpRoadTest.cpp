@@ -92,10 +92,14 @@ TEST_F(StartUpRoadTest, WithoutANetworkTheRoadReachesTheStartSceneToo) { ReachSt
 
 TEST_F(StartUpRoadTest, AReplayedRecordingGivesTheSameScreenEveryTime) {
   // In the game scene a finger comes down on the start-making button and stays: the
-  // button shows itself pressed.
+  // button shows itself pressed. The player is past the first level, so the room waits for
+  // the button instead of starting the first toy by itself.
   const fs::path recording = folder / "hold.txt";
   std::ofstream(recording) << "# hold the start button\n220 0 began " << kStartX << " " << kStartY << "\n";
   auto shot = [&](const std::string& name, const std::string& input) {
+    fs::create_directories(folder / name);
+    std::ofstream(folder / name / "prefs.json")
+        << R"({"float": {}, "int": {"playerLevel": 2}, "string": {"PLAYER_PREFS_VERSION": "1.0.0"}})";
     const fs::path png = folder / (name + ".png");
     auto run = RunToys(Common(name) + " --frames 240 --screenshot " + png.string() + input);
     EXPECT_EQ(run.exitCode, 0) << run.output;

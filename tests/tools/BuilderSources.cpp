@@ -4,3 +4,5 @@
 #include "tools/ContentBuilder.cpp"         // NOLINT(bugprone-suspicious-include)
 #include "tools/CodeModulePacker.cpp"       // NOLINT(bugprone-suspicious-include)
 #include "tools/ContentBuilderModules.cpp"  // NOLINT(bugprone-suspicious-include)
+#include "tools/ProceduralMesh.cpp"        // NOLINT(bugprone-suspicious-include)
+#include "tools/RoundCheck.cpp"            // NOLINT(bugprone-suspicious-include)

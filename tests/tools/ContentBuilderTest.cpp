@@ -24,6 +24,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -140,6 +141,7 @@ class ContentBuilderTest : public ::testing::Test {
     Write(sources / "bundles/Prop/Greeting.txt", "你好，玩具！\n");
     Write(sources / "bundles/Prop/Checker.png", Png(4, 4));
     Write(sources / "bundles/Prop/Click.wav", Wav());
+    Write(sources / "bundles/Prop/Ball.mesh", R"({"shapes": [{"shape": "sphere", "segments": 8, "rings": 4}]})");
     Write(sources / "bundles/Prop/Default/Banner.txt", "welcome");
     Write(sources / "bundles/Prop/Zh-cn/Banner.txt", "欢迎");
     Write(sources / "bundles/Level/Room.scene", kRoom);
@@ -239,6 +241,14 @@ TEST_F(ContentBuilderTest, LoadedObjectsEqualTheirSources) {
   ASSERT_EQ(texture->width(), 4);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) EXPECT_EQ(texture->GetPixel(x, y), expected.GetPixel(x, y)) << x << "," << y;
+
+  // A mesh described by shapes arrives as the plain mesh the builder made of it.
+  auto ball = Kel::AssetBundleManager::LoadResource<eng::Mesh>("Prop", "Ball");
+  ASSERT_TRUE(ball);
+  auto* mesh = static_cast<eng::Mesh*>(ball->asset());
+  EXPECT_EQ(mesh->vertexCount(), 5 * 9);
+  EXPECT_EQ(mesh->normals().size(), 5u * 9u);
+  EXPECT_NEAR(mesh->bounds().size().y, 1, 1e-4f);
 
   auto sheet = Kel::AssetBundleManager::LoadAllResource("ui", "ui", nullptr);
   ASSERT_EQ(sheet.size(), 3u) << "the texture and its two sprites";
@@ -466,6 +476,8 @@ TEST_F(ContentBuilderTest, ContentErrorsFailTheBuildAndKeepTheOldPackage) {
        {{"bundles/a/x.mesh", R"({"vertices": [[0,0,0],[1,0,0],[0,1,0]], "submeshes": [[0, 1, 3]]})"}},
        "triangle index"},
       {"mesh without vertices", {{"bundles/a/x.mesh", R"({"submeshes": []})"}}, "with \"vertices\""},
+      {"mesh shape that cannot be built", {{"bundles/a/x.mesh", R"({"shapes": [{"shape": "lathe"}]})"}},
+       "a/x.mesh shape 0 (lathe): needs profile"},
       {"shader of two lines", {{"bundles/a/x.shader", "Standard\nUnlit/Color"}}, "more than one line"},
       {"shader named by nothing", {{"bundles/a/x.shader", R"({"name": 3})"}}, "neither a name nor"},
       {"a bundle folder that would be the listing's bundle", {{"bundles/Manifest/x.txt", "1"}},
@@ -498,6 +510,22 @@ TEST_F(ContentBuilderTest, ContentErrorsFailTheBuildAndKeepTheOldPackage) {
       {"scene component without a type",
        {{"bundles/a/x.scene", R"({"roots": [{"name": "r", "components": [{"speed": 1}]}]})"}},
        "component without a \"$type\" at r"},
+      {"pour that never passes 90 degrees",
+       {{"bundles/DiyMethod/Squishy.tpl", R"({"name": "Squishy", "components": [{"$type": "StepFlowchart",
+            "Contents": [{"Name": "撕开外围", "Operations": [{"$type": "StepPaperOut", "timerPaper": 2}]},
+                         {"Name": "倒水", "Operations": [{"$type": "SetActive"},
+                           {"$type": "StepPourSoap", "rotateSpeed": 90, "timeAll": 3,
+                            "goRotate": {"$ref": "Cup"}}]}]}], "children": [{"name": "Cup"}]})"}},
+       "Squishy.tpl has a round that cannot finish at Squishy, step 2 \"倒水\", StepPourSoap: rotateMax is 80: the cup "
+       "never passes 90 degrees"},
+      {"tearing without a time, deep in a scene",
+       {{"bundles/a/x.scene", R"({"roots": [{"name": "Room", "children": [{"name": "Method", "components": [
+            {"$type": "StepFlowchart", "Contents": [{"Name": "tear", "Operations": [{"$type": "StepPaperOut"}]}]}]}]}]})"}},
+       "has a round that cannot finish at Room/Method, step 1 \"tear\", StepPaperOut: timerPaper is 0"},
+      {"step setting of the wrong kind",
+       {{"bundles/a/x.tpl", R"({"name": "x", "components": [{"$type": "StepFlowchart",
+            "Contents": [{"Operations": [{"$type": "StepPourSoap", "rotateMax": "high"}]}]}]})"}},
+       "StepPourSoap.rotateMax: expected float, found string"},
       {"template component that is no component",
        {{"bundles/a/x.tpl", R"({"name": "x", "components": [{"$type": "GameObject"}]})"}}, "which is no component"},
       {"clip without a type", {{"bundles/a/x.anim", R"({"length": 1})"}}, "without a \"$type\""},
@@ -509,6 +537,16 @@ TEST_F(ContentBuilderTest, ContentErrorsFailTheBuildAndKeepTheOldPackage) {
        {{"bundles/a/x.anim",
          R"({"$type": "AnimationClip", "curves": [{"path": "", "property": "localPosition.y", "keys": [{"tme": 0}]}]})"}},
        "Keyframe with no field tme at curves[0].keys[0]"},
+      {"colour sets without throws",
+       {{"bundles/a/x.scene", R"({"roots": [{"name": "r", "components": [{"$type": "ColorMgr", "FallToyAnis": []}]}]})"}},
+       "colour sets without throws (FallToyAnis) at r"},
+      {"colour sets that leave the throws out",
+       {{"bundles/a/x.tpl", R"({"name": "x", "components": [{"$type": "ColorMgr", "m_toyColors": ["#FFFFFF"]}]})"}},
+       "colour sets without throws (FallToyAnis) at x"},
+      {"a throw without a hand state",
+       {{"bundles/a/x.tpl", R"({"name": "x", "components": [{"$type": "ColorMgr",
+            "FallToyAnis": [{"Name": "throw_a", "Pos": [0, 1, 2]}, {"Pos": [0, 1, 2]}]}]})"}},
+       "a throw (FallToyAnis) that names no hand state at x"},
       {"controller state to no clip",
        {{"bundles/a/x.controller",
          R"({"$type": "AnimatorController", "layers": [{"states": [{"name": "idle", "clip": {"$asset": "a/none"}}]}]})"}},

@@ -56,49 +56,6 @@
    ],
    "children": [
     {
-     "name": "btn_set_shadow",
-     "layer": 5,
-     "components": [
-      {
-       "$type": "RectTransform",
-       "anchorMin": [
-        0,
-        1
-       ],
-       "anchorMax": [
-        0,
-        1
-       ],
-       "pivot": [
-        0.5,
-        0.5
-       ],
-       "anchoredPosition": [
-        80,
-        -87
-       ],
-       "sizeDelta": [
-        104,
-        104
-       ]
-      },
-      {
-       "$type": "Image",
-       "sprite": {
-        "$asset": "Level/ui_round"
-       },
-       "color": [
-        0.45,
-        0.22,
-        0.16,
-        0.18
-       ],
-       "raycastTarget": false,
-       "type": 1
-      }
-     ]
-    },
-    {
      "name": "btn_set",
      "layer": 5,
      "components": [
@@ -138,6 +95,19 @@
        ],
        "raycastTarget": true,
        "type": 1
+      },
+      {
+       "$type": "UIShadow",
+       "effectColor": [
+        0.45,
+        0.22,
+        0.16,
+        0.18
+       ],
+       "effectDistance": [
+        0,
+        -7
+       ]
       },
       {
        "$type": "Button"
@@ -352,49 +322,6 @@
      ]
     },
     {
-     "name": "btn_ido_shadow",
-     "layer": 5,
-     "components": [
-      {
-       "$type": "RectTransform",
-       "anchorMin": [
-        1,
-        1
-       ],
-       "anchorMax": [
-        1,
-        1
-       ],
-       "pivot": [
-        0.5,
-        0.5
-       ],
-       "anchoredPosition": [
-        -80,
-        -87
-       ],
-       "sizeDelta": [
-        104,
-        104
-       ]
-      },
-      {
-       "$type": "Image",
-       "sprite": {
-        "$asset": "Level/ui_round"
-       },
-       "color": [
-        0.45,
-        0.22,
-        0.16,
-        0.22
-       ],
-       "raycastTarget": false,
-       "type": 1
-      }
-     ]
-    },
-    {
      "name": "btn_ido",
      "layer": 5,
      "components": [
@@ -434,6 +361,19 @@
        ],
        "raycastTarget": true,
        "type": 1
+      },
+      {
+       "$type": "UIShadow",
+       "effectColor": [
+        0.45,
+        0.22,
+        0.16,
+        0.22
+       ],
+       "effectDistance": [
+        0,
+        -7
+       ]
       },
       {
        "$type": "Button"
@@ -617,49 +557,6 @@
      "active": false
     },
     {
-     "name": "level_shadow",
-     "layer": 5,
-     "components": [
-      {
-       "$type": "RectTransform",
-       "anchorMin": [
-        0.5,
-        1
-       ],
-       "anchorMax": [
-        0.5,
-        1
-       ],
-       "pivot": [
-        0.5,
-        0.5
-       ],
-       "anchoredPosition": [
-        0,
-        -203
-       ],
-       "sizeDelta": [
-        196,
-        78
-       ]
-      },
-      {
-       "$type": "Image",
-       "sprite": {
-        "$asset": "Level/ui_round"
-       },
-       "color": [
-        0.45,
-        0.22,
-        0.16,
-        0.16
-       ],
-       "raycastTarget": false,
-       "type": 1
-      }
-     ]
-    },
-    {
      "name": "level",
      "layer": 5,
      "components": [
@@ -699,6 +596,19 @@
        ],
        "raycastTarget": false,
        "type": 1
+      },
+      {
+       "$type": "UIShadow",
+       "effectColor": [
+        0.45,
+        0.22,
+        0.16,
+        0.16
+       ],
+       "effectDistance": [
+        0,
+        -7
+       ]
       }
      ],
      "children": [
@@ -1128,49 +1038,6 @@
    ],
    "children": [
     {
-     "name": "btn_start_diy_shadow",
-     "layer": 5,
-     "components": [
-      {
-       "$type": "RectTransform",
-       "anchorMin": [
-        0.5,
-        0
-       ],
-       "anchorMax": [
-        0.5,
-        0
-       ],
-       "pivot": [
-        0.5,
-        0.5
-       ],
-       "anchoredPosition": [
-        0,
-        191
-       ],
-       "sizeDelta": [
-        440,
-        128
-       ]
-      },
-      {
-       "$type": "Image",
-       "sprite": {
-        "$asset": "Level/ui_round"
-       },
-       "color": [
-        0.45,
-        0.22,
-        0.16,
-        0.22
-       ],
-       "raycastTarget": false,
-       "type": 1
-      }
-     ]
-    },
-    {
      "name": "btn_start_diy",
      "layer": 5,
      "components": [
@@ -1210,6 +1077,19 @@
        ],
        "raycastTarget": true,
        "type": 1
+      },
+      {
+       "$type": "UIShadow",
+       "effectColor": [
+        0.45,
+        0.22,
+        0.16,
+        0.22
+       ],
+       "effectDistance": [
+        0,
+        -9
+       ]
       },
       {
        "$type": "Button"

@@ -9,6 +9,7 @@
 #include "engine/ui/ClickEventListener.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UIGradient.h"
+#include "engine/ui/UIShadow.h"
 #include "engine/ui/VertexHelper.h"
 #include "tests/engine/ui/UITestUtil.h"
 
@@ -80,6 +81,21 @@ TEST_F(LabelEffectsTest, AGradientTintsTheGraphicFromTopToBottomAndGoesAwayWhenD
   gradient->SetEnabled(false);
   const Color plain = At(375, 667 + 95);
   EXPECT_GT(plain.r + plain.g + plain.b, 2.9f) << "the white image again";
+}
+
+TEST_F(LabelEffectsTest, AnImagesShadowFallsBelowItAndHidesWithIt) {
+  Image* image = Box("button", {375, 667}, {200, 100});
+  image->SetColor(Color::white());
+  auto* shadow = image->gameObject()->AddComponent<UIShadow>();
+  shadow->SetEffectColor(Color(0, 0, 1, 1));
+  shadow->SetEffectDistance({0, -20});
+  EXPECT_GT(At(375, 667 - 60).b, 0.9f) << "the strip the shadow shows below the image";
+  EXPECT_LT(At(375, 667 - 60).r, 0.1f);
+  const Color face = At(375, 667);
+  EXPECT_GT(face.r + face.g + face.b, 2.9f) << "the image is drawn over its shadow";
+  image->gameObject()->SetActive(false);
+  const Color gone = At(375, 667 - 60);
+  EXPECT_LT(gone.b - gone.r, 0.1f) << "hidden with its image";
 }
 
 TEST_F(LabelEffectsTest, ThePointerDownListenerRunsOnPressUnlessDisabled) {

@@ -14,6 +14,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "pkg/vcam/CameraBrain.h"
+#include "screens/setting/BaseSettingMediator.h"
+#include "screens/setting/SettingView.h"
 #include "screens/views/ColorItem.h"
 #include "tests/world/level/GameSceneFixture.h"
 #include "ui/tutorial/GameTutorialMgr.h"
@@ -75,7 +77,7 @@ TEST_F(LevelScreenTest, EachItemKindOpensItsPanelAndSelectsWhatItShouldAtOnce) {
     std::vector<std::string> selected;  // published as the list opens
   };
   const Case cases[] = {
-      {"6", view->m_pl_select_icon_item.get(), 3, {"itemSelected: row 6001 1"}},
+      {"6", view->m_pl_select_icon_item.get(), 4, {"itemSelected: row 6001 1"}},  // three shipped, one added
       {"2", view->m_pl_select_icon_item.get(), 1, {}},
       {"1", view->m_pl_color_item.get(), 3, {"itemSelected: row 1001 FF5A5AFF"}},
       {"9", view->m_pl_color_item.get(), 8, {"itemSelected: FF6F91FF"}},
@@ -315,6 +317,30 @@ TEST_F(LevelScreenTest, StartingToMakeMovesTheCameraThenOpensTheMakerChoice) {
   EXPECT_TRUE(published.empty());
 }
 
+TEST_F(LevelScreenTest, TheGearOpensTheSettingsWindowOverTheReadyRoom) {
+  Ready();
+  Tap(view->m_btn_set.get());
+  EXPECT_TRUE(AskedForSound("Buttonset"));
+  const std::shared_ptr<UIInfo>& settings = BaseSettingMediator::s_view();
+  for (int i = 0; i < 3; ++i) Frame(0.2);  // its opening animation
+  ASSERT_TRUE(Open(settings));
+  EXPECT_TRUE(Open(BaseLevelMediator::s_view())) << "the level screen stays beneath";
+  console.Clear();
+  Tap(view->m_btn_set.get());
+  EXPECT_FALSE(AskedForSound("Buttonset")) << "the window's mask takes the taps around it";
+
+  auto window = std::dynamic_pointer_cast<SettingView>(settings->view);
+  ASSERT_TRUE(window);
+  Tap(window->m_btn_bgm.get());
+  EXPECT_EQ(GameData::Instance().GetLocalPreference()->bgSound, 0.0);
+  Tap(window->m_btn_close.get());
+  EXPECT_FALSE(Open(settings));
+  EXPECT_TRUE(Open(BaseLevelMediator::s_view()));
+  Tap(view->m_btn_set.get());
+  Frame(0.5);
+  EXPECT_TRUE(Open(settings)) << "and again after a close";
+}
+
 class LevelScreenBelowTheMakerChoiceTest : public LevelScreenTest {
  protected:
   void SetUp() override {
@@ -384,6 +410,72 @@ TEST_F(LevelScreenTest, AnOpenListIsDrawnOverTheRoomWithItsChoiceMarked) {
   List("9");
   Frame();
   Screen("level-colours");
+}
+
+}  // namespace
+}  // namespace Kel
+
+// The game's own pages over the game scene: the maker choice the start button leads to, the
+// result page that ends a round, and the ingredient window of the idle world.
+#include "screens/result/BaseResultMediator.h"
+#include "screens/result/ResultView.h"
+#include "screens/tips/IngredientMediator.h"
+#include "screens/tips/IngredientView.h"
+#include "screens/tips/MakerTipsMediator.h"
+#include "screens/tips/MakerTipsView.h"
+
+namespace Kel {
+namespace {
+
+TEST_F(LevelScreenTest, TheMakerChoiceOpensOverTheReadyRoomAndLoadsTheChosenMethod) {
+  Ready();  // player level 3: the squishy toy (1), candy floss (2) and tape (3) are open
+  Tap(view->m_btn_start_diy.get());
+  for (int i = 0; i < 8; ++i) Frame(0.25);
+  ASSERT_TRUE(Open(MakerTipsMediator::s_view())) << "the game's maker choice, once the camera has arrived";
+  auto tips = std::dynamic_pointer_cast<MakerTipsView>(MakerTipsMediator::s_view()->view);
+  ASSERT_TRUE(tips);
+  EXPECT_FALSE(tips->m_btn_nanoTape->transform()->Find("img_lockbg")->gameObject()->activeSelf());
+  EXPECT_TRUE(tips->m_btn_grooveBox->transform()->Find("img_lockbg")->gameObject()->activeSelf());
+  Tap(tips->m_btn_squishy.get());
+  EXPECT_FALSE(Open(MakerTipsMediator::s_view()));
+  EXPECT_EQ(published, std::vector<std::string>{"LoadDiyMethod: Squishy"});
+  EXPECT_EQ(level->CurSceneState(), EGameSceneState::KDiy) << "the controller loaded the method";
+}
+
+TEST_F(LevelScreenTest, TheResultPageEndsTheRoundAndTheGameMovesToTheIdleWorld) {
+  Ready();
+  CrossCtxEvtManager::PubEvt("LoadDiyMethod", std::any(std::string("Squishy")));
+  Frame();
+  ASSERT_EQ(level->CurSceneState(), EGameSceneState::KDiy);
+  CrossCtxEvtManager::PubEvt("gameOver", std::any(std::string("1")));
+  Frame();
+  ASSERT_TRUE(Open(BaseResultMediator::s_view()));
+  EXPECT_TRUE(AskedForSound("victory"));
+  Screen("result-over-room");
+  auto result = std::dynamic_pointer_cast<ResultView>(BaseResultMediator::s_view()->view);
+  Tap(result->m_btn_next.get());
+  EXPECT_FALSE(Open(BaseResultMediator::s_view()));
+  EXPECT_EQ(level->CurSceneState(), EGameSceneState::KIdo) << "\"TryNext\" took the game to the idle world";
+  EXPECT_TRUE(Open(idleScreen));
+  EXPECT_EQ(level->DiyMethodObject(), nullptr) << "the method is ended";
+}
+
+TEST_F(LevelScreenTest, TheIngredientWindowTakesThePlayerFromTheIdleWorldToTheMakingRoom) {
+  Ready();
+  level->ExitDiyMethod();
+  Frame();
+  ASSERT_EQ(level->CurSceneState(), EGameSceneState::KIdo);
+  BoxAwardViewData award;
+  award.rewardItem = {EMaterialsType::KItemType, 1, 6002};
+  UIManager::Instance().ShowUI(IngredientMediator::s_view(), {}, award, true);
+  Frame();
+  ASSERT_TRUE(Open(IngredientMediator::s_view()));
+  auto window = std::dynamic_pointer_cast<IngredientView>(IngredientMediator::s_view()->view);
+  Tap(window->m_btn_mixmore.get());
+  EXPECT_FALSE(Open(IngredientMediator::s_view()));
+  EXPECT_EQ(level->CurSceneState(), EGameSceneState::KReadyDiy);
+  EXPECT_TRUE(Open(BaseLevelMediator::s_view())) << "the level screen over the making room";
+  EXPECT_FALSE(Open(idleScreen));
 }
 
 }  // namespace

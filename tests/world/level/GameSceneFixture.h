@@ -1,8 +1,8 @@
 #pragma once
 // The game scene as the game ships it (assets/), plus the making methods and the idle
 // screen that the tests bring in place of later ones, built into a package with the
-// content builder. The probe steps register types: include this header from one source
-// file per test program.
+// content builder. The probe steps and stand-ins are registered in GameSceneProbes.cpp,
+// which every test program using this header compiles once.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -120,9 +120,6 @@ class SqueezeProbe : public ToyStep {
   void OnStepEnd() override { Note("squeeze ends"); }
 };
 
-ENG_REGISTER(ChooseModelProbe) {}
-ENG_REGISTER(ShowModelProbe) {}
-ENG_REGISTER(SqueezeProbe) {}
 
 // The board of made toys, as far as the controller and the screen use it.
 class BoardStandIn : public eng::Behaviour, public IDiyPlayerBoard {
@@ -145,7 +142,6 @@ class BoardStandIn : public eng::Behaviour, public IDiyPlayerBoard {
   void MoveBoard(int direction) override { Note("board move " + std::to_string(direction)); }
   eng::Vector3 GetArrowPosition() const override { return arrows; }
 };
-ENG_REGISTER(BoardStandIn) {}
 
 // The idle camera's pinch and drag with its drag camera.
 class PinchStandIn : public eng::Behaviour, public ICameraPinch {
@@ -157,7 +153,6 @@ class PinchStandIn : public eng::Behaviour, public ICameraPinch {
   eng::Vector3 DragCameraPosition() const override { return drag; }
   void SetCameraPos(const eng::Vector3& position) override { drag = position; }
 };
-ENG_REGISTER(PinchStandIn) {}
 
 // The plots, buildings and workers: their beginnings and saves, each save a changed record.
 class WorldStandIn : public IIdleWorld {
@@ -197,7 +192,6 @@ class IdleStandInMediator : public GameMediator {
   explicit IdleStandInMediator(eng::GameObject* page) : GameMediator("IdleStandInMediator", page) {}
   std::shared_ptr<IdleStandInView> view;
 };
-KEL_REGISTER_VIEW(IdleStandInView);
 
 }  // namespace Kel
 
@@ -242,8 +236,9 @@ class GameSceneTest : public screens_test::ScreensTest {
     const fs::path sources = folder / "assets";
     fs::create_directories(folder);
     fs::copy(fs::path(TOYS_SOURCE_DIR) / "assets", sources, fs::copy_options::recursive);
-    Write(sources / "bundles/DiyMethod/Squishy.tpl", kSquishyMethod);
-    Write(sources / "bundles/DiyMethod/Ravage.tpl", kRavageMethod);
+    if (!squishyMethod.empty()) Write(sources / "bundles/DiyMethod/Squishy.tpl", squishyMethod);
+    for (const auto& [path, text] : extraFiles) Write(sources / path, text);
+    if (!shippedRavage) Write(sources / "bundles/DiyMethod/Ravage.tpl", kRavageMethod);
     if (!extraSql.empty()) std::ofstream(sources / "config/item.sql", std::ios::app) << "\n" << extraSql << "\n";
     Write(sources / "bundles/Level/idleStandIn.tpl",
           R"({"name": "idleStandIn", "components": [{"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}]})");
@@ -330,6 +325,12 @@ class GameSceneTest : public screens_test::ScreensTest {
   eng::Vector2 lastFinger;
   // Appended to the shipped tables before the package is built.
   std::string extraSql;
+  // Set before SetUp: the game's own squeezing method instead of the one-step test method.
+  bool shippedRavage = false;
+  // The "Squishy" method the package carries; empty keeps the shipped one.
+  std::string squishyMethod = kSquishyMethod;
+  // More content files (path below assets/, text), written before the package is built.
+  std::vector<std::pair<std::string, std::string>> extraFiles;
   std::shared_ptr<Kel::WorldStandIn> world = std::make_shared<Kel::WorldStandIn>();
   std::shared_ptr<Kel::UIInfo> idleScreen;
   Kel::LevelMgr* level = nullptr;

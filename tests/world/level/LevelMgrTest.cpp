@@ -292,3 +292,121 @@ TEST_F(LevelMgrTest, TheLevelHelperLoadsCopiesOfWhatTheContentFoldersHold) {
 
 }  // namespace
 }  // namespace Kel
+
+// The idle camera as the game scene ships it: the controller switches its touch handling,
+// two fingers and the mouse wheel zoom it, one finger drags the view inside its area.
+#include "paint/camera/CameraScalePinch.h"
+#include "world/camera/DragCameraLimit.h"
+
+namespace Kel {
+namespace {
+
+class IdleCameraTest : public LevelMgrTest {
+ protected:
+  void EnterIdleWorld(bool firstBoxOpened) {
+    LoadGameScene(3);
+    for (eng::GameObject* r : eng::SceneManager::Get().GetActiveScene()->GetRootGameObjects())
+      if (r->name() == "IdoCameraRig") rig = r;
+    ASSERT_NE(rig, nullptr);
+    camera = rig->GetComponent<CameraScalePinch>();
+    limit = rig->GetComponent<DragCameraLimit>();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(limit, nullptr);
+    level->PinchCameraMove = eng::Ref<eng::Component>(camera);  // the scene's own, not the stand-in
+    level->m_isOpenGuideBox = firstBoxOpened ? 1 : 0;
+    level->ExitDiyMethod();
+    Frame();
+    Frame();
+    ASSERT_EQ(level->CurSceneState(), EGameSceneState::KIdo);
+  }
+  float Height() const { return camera->target->localPosition().y; }
+  // How far apart two ground points of the world look on the screen.
+  float Apart(const eng::Vector3& a, const eng::Vector3& b) const {
+    const eng::Camera* eye = level->m_mainCamera.get();
+    const eng::Vector3 pa = eye->WorldToScreenPoint(a), pb = eye->WorldToScreenPoint(b);
+    return eng::Vector2(pa.x - pb.x, pa.y - pb.y).magnitude();
+  }
+  void Touch(int finger, eng::TouchPhase phase, float x, float y) {
+    engine->input().Feed(eng::InputEvent::TouchEvent(finger, phase, x, y));
+  }
+  // Two fingers about the screen's centre spreading from `from` to `to` pixels apart.
+  void Spread(float from, float to) {
+    Touch(1, eng::TouchPhase::Began, 375 - from / 2, 700);
+    Touch(2, eng::TouchPhase::Began, 375 + from / 2, 700);
+    Frame();
+    for (int i = 1; i <= 6; ++i) {
+      const float d = from + (to - from) * i / 6;
+      Touch(1, eng::TouchPhase::Moved, 375 - d / 2, 700);
+      Touch(2, eng::TouchPhase::Moved, 375 + d / 2, 700);
+      Frame();
+    }
+    Touch(1, eng::TouchPhase::Ended, 375 - to / 2, 700);
+    Touch(2, eng::TouchPhase::Ended, 375 + to / 2, 700);
+    Frame();
+  }
+
+  eng::GameObject* rig = nullptr;
+  CameraScalePinch* camera = nullptr;
+  DragCameraLimit* limit = nullptr;
+};
+
+TEST_F(IdleCameraTest, BeforeTheFirstBoxTheCameraIgnoresFingers) {
+  EnterIdleWorld(false);
+  EXPECT_FALSE(limit->enabled());
+  EXPECT_FALSE(camera->subscribed());
+  Spread(120, 500);
+  EXPECT_FLOAT_EQ(Height(), 14);
+  level->SetIsOpenGuideBox(1);  // the first box is opened
+  EXPECT_TRUE(limit->enabled());
+  EXPECT_TRUE(camera->subscribed());
+}
+
+TEST_F(IdleCameraTest, SpreadingTheFingersBringsTheWorldCloserOnTheScreen) {
+  EnterIdleWorld(true);
+  EXPECT_FLOAT_EQ(camera->MinDistance, 8);
+  EXPECT_FLOAT_EQ(camera->MaxDistance, 20);
+  const eng::Vector3 house(-9, 0, 209), tree(9, 0, 210);
+  const float before = Apart(house, tree);
+  Screen("idle-camera-start");
+  Spread(120, 420);
+  Screen("idle-camera-spread");
+  EXPECT_LT(Height(), 14 - 2);
+  EXPECT_GT(Apart(house, tree), before * 1.15f) << "the houses and trees look bigger";
+  Spread(500, 100);
+  EXPECT_GT(Height(), 14);
+  EXPECT_LT(Apart(house, tree), before);
+  Screen("idle-camera-pinched");
+}
+
+TEST_F(IdleCameraTest, TheMouseWheelZoomsTheCameraInTheWindow) {
+  EnterIdleWorld(true);
+  engine->input().Feed(eng::InputEvent::MouseMove(375, 700));
+  engine->input().Feed(eng::InputEvent::Wheel(0, 2));
+  Frame();
+  EXPECT_LT(Height(), 14 - 1.5f) << "two notches up come closer";
+  engine->input().Feed(eng::InputEvent::Wheel(0, -30));
+  Frame();
+  EXPECT_FLOAT_EQ(Height(), 20) << "no farther than the farthest";
+}
+
+TEST_F(IdleCameraTest, OneFingerDragsTheViewUpToTheEdgeOfItsArea) {
+  EnterIdleWorld(true);
+  const eng::Vector3 start = rig->transform()->position();
+  Touch(1, eng::TouchPhase::Began, 375, 700);
+  Frame();
+  for (float x = 375; x >= -3000; x -= 250) {
+    Touch(1, eng::TouchPhase::Moved, x, 700);
+    Frame();
+  }
+  Frame();
+  const float right = rig->transform()->position().x;
+  EXPECT_GT(right, start.x + 2.5f) << "the view went right, away from the finger";
+  EXPECT_NEAR(right, limit->RightTopPos.x, 1e-3) << "and stopped at the area's edge";
+  EXPECT_FLOAT_EQ(limit->RightTopPos.x, -9 + 12) << "the far area, over the plots, until the first zoom";
+  EXPECT_NEAR(rig->transform()->position().y, start.y, 1e-4);
+  Touch(1, eng::TouchPhase::Ended, -3000, 700);
+  Frame();
+}
+
+}  // namespace
+}  // namespace Kel
