@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -51,6 +55,27 @@ class SettingsReplayTest : public ::testing::Test {
                    " --replay " + (folder / (name + ".txt")).string() + " --frames " + std::to_string(frames) +
                    " --screenshot " + (folder / (name + ".png")).string());
   }
+  // The same in an offscreen window whose sound goes to a file: what the player hears, as
+  // interleaved float samples (two channels). Empty when there is no window or no sound
+  // device here.
+  std::vector<float> PlayHeard(const std::string& name, const std::string& input, int frames) {
+    std::ofstream(folder / (name + ".txt")) << "# frame touch phase x y\n" << input;
+    const fs::path mix = folder / (name + ".raw");
+    heard = RunToys("--package " + std::string(TOYS_PACKAGE_PATH) + " --data " + (folder / "data").string() +
+                        " --replay " + (folder / (name + ".txt")).string() + " --frames " + std::to_string(frames),
+                    "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + mix.string());
+    EXPECT_EQ(heard.exitCode, 0) << heard.output;
+    const std::string bytes = ReadText(mix);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    return samples;
+  }
+  bool NoWindowOrSound() const {
+    for (const char* why : {"no display", "cannot open a window", "no sound device"})
+      if (heard.output.find(why) != std::string::npos) return true;
+    return false;
+  }
+
   // The stored preference record of the data folder.
   Json StoredPreference() {
     const Json prefs = Json::parse(ReadText(folder / "data/prefs.json"), nullptr, false);
@@ -62,6 +87,7 @@ class SettingsReplayTest : public ::testing::Test {
     return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
   }
 
+  e2e::RunResult heard;
   const Layout level{"Level/levelView"};
   const Layout settings{"Setting/settingView"};
   fs::path folder;
@@ -86,9 +112,11 @@ TEST_F(SettingsReplayTest, ASwitchTappedInTheSettingsWindowHoldsAfterARestart) {
   auto first = Play("first", TapLines(kGearAt, gear) + TapLines(switchAt, sound) + TapLines(closeAt, close), closeAt + 30);
   ASSERT_EQ(first.exitCode, 0) << first.output;
   const std::string& out = first.output;
-  for (const char* line : {"warning: 声音文件 Buttonset 未找到", "OnRegister GameMediator:SettingMediator",
-                           "Remove GameMediator:SettingMediator"})
+  for (const char* line : {"OnRegister GameMediator:SettingMediator", "Remove GameMediator:SettingMediator"})
     EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+  // The gear's sound is found; that it is heard, and not once switched off, is told by the
+  // sound device below.
+  EXPECT_EQ(out.find("未找到"), std::string::npos) << out;
   EXPECT_LT(out.find("OnRegister GameMediator:SettingMediator"), out.find("Remove GameMediator:SettingMediator"));
   EXPECT_EQ(out.find("[ERROR"), std::string::npos) << out;
   const Json stored = StoredPreference();
@@ -111,8 +139,7 @@ TEST_F(SettingsReplayTest, ASwitchTappedInTheSettingsWindowHoldsAfterARestart) {
   auto second = Play("second", TapLines(kGearAt, gear), kGearAt + kOpened + 20);
   ASSERT_EQ(second.exitCode, 0) << second.output;
   EXPECT_NE(second.output.find("OnRegister GameMediator:SettingMediator"), std::string::npos) << second.output;
-  EXPECT_EQ(second.output.find("声音文件 Buttonset"), std::string::npos)
-      << "sound effects are off from the start: the gear's sound is not even looked for\n" << second.output;
+  EXPECT_EQ(second.output.find("未找到"), std::string::npos) << second.output;
   EXPECT_EQ(second.output.find("[ERROR"), std::string::npos) << second.output;
 
   eng::Texture2D open;
@@ -151,6 +178,71 @@ TEST_F(SettingsReplayTest, ASwitchTappedInTheSettingsWindowHoldsAfterARestart) {
                                                  << pixel(s.x, s.y).ToString() << " wanted " << s.colour.ToString();
   const eng::Color32 dimmed = pixel(gear.x0 + 14, gear.cy());
   EXPECT_LT(dimmed.r, 200) << "the room behind the window is dimmed: " << dimmed.ToString();
+}
+
+// The loudest the music alone comes to (it is mixed well below the effects), and what counts
+// as silence.
+constexpr float kMusicCeiling = 0.3f;
+constexpr float kSilence = 0.01f;
+constexpr size_t kSamplesPerSecond = 48000 * 2;  // the device the window asks for
+
+// Separate stretches above `level`, closer than a fifth of a second counting as one.
+int Bursts(const std::vector<float>& mix, float level) {
+  int bursts = 0;
+  size_t last = 0;
+  for (size_t i = 0; i < mix.size(); ++i)
+    if (std::fabs(mix[i]) > level) {
+      if (bursts == 0 || i - last > kSamplesPerSecond / 5) ++bursts;
+      last = i;
+    }
+  return bursts;
+}
+
+float Peak(const std::vector<float>& mix, size_t from = 0, size_t to = SIZE_MAX) {
+  float peak = 0;
+  for (size_t i = from; i < std::min(to, mix.size()); ++i) peak = std::max(peak, std::fabs(mix[i]));
+  return peak;
+}
+
+size_t FirstAbove(const std::vector<float>& mix, float level) {
+  for (size_t i = 0; i < mix.size(); ++i)
+    if (std::fabs(mix[i]) > level) return i;
+  return mix.size();
+}
+
+TEST_F(SettingsReplayTest, TheGearIsHeardOverTheMusicAndTheSwitchesSilenceBoth) {
+  const std::string list = "center/setting_box/set_list/";
+  const Box gear = level.Where("topleft/btn_set");
+  const Box music = settings.Where(list + "set_bgm/btn_bgm");
+  const Box sound = settings.Where(list + "set_sound/btn_sound");
+  ASSERT_GT(music.x1, music.x0);
+
+  // A returning player, whose room waits for the start button: no method starts by itself,
+  // with sounds of its own.
+  fs::create_directories(folder / "data");
+  std::ofstream(folder / "data" / "prefs.json")
+      << R"({"float": {}, "int": {"playerLevel": 2}, "string": {"PLAYER_PREFS_VERSION": "1.0.0"}})";
+  // The gear's click over the music; sound effects off (their switch clicks only when it
+  // turns them on); the music off (its switch's click is an effect, so not heard either).
+  const int soundAt = kGearAt + kOpened, musicAt = soundAt + 20, end = musicAt + 60;
+  const std::vector<float> first =
+      PlayHeard("heard", TapLines(kGearAt, gear) + TapLines(soundAt, sound) + TapLines(musicAt, music), end);
+  if (NoWindowOrSound()) GTEST_SKIP() << "no offscreen window or sound device here: " << heard.output;
+  ASSERT_GT(first.size(), 3 * kSamplesPerSecond) << heard.output;
+  const size_t click = FirstAbove(first, kMusicCeiling + 0.1f), beforeClick = kSamplesPerSecond / 10;
+  ASSERT_GT(click, beforeClick);
+  EXPECT_GT(Peak(first, 0, click - beforeClick), kSilence) << "the music plays before the gear is tapped";
+  EXPECT_LT(Peak(first), 0.999f) << "nothing clips";
+  EXPECT_EQ(Bursts(first, kMusicCeiling + 0.1f), 1) << "only the gear is heard above the music";
+  EXPECT_LT(Peak(first, first.size() - kSamplesPerSecond / 3), kSilence) << "the music is off at the end";
+  const Json stored = StoredPreference();
+  EXPECT_EQ(stored.value("fxSound", -1.0), 0.0);
+  EXPECT_EQ(stored.value("bgSound", -1.0), 0.0);
+
+  // After a restart both stay off: the gear makes no sound and there is no music.
+  const std::vector<float> second = PlayHeard("quiet", TapLines(kGearAt, gear), kGearAt + 20);
+  ASSERT_GT(second.size(), 3 * kSamplesPerSecond) << heard.output;
+  EXPECT_LT(Peak(second), kSilence);
 }
 
 }  // namespace

@@ -1,20 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the squeeze scene's pictures, sounds and hand animations: the icons of the hand
-actions (bundle "Level"), the hit, tap, grab and voice clips (bundle "Audio") and the
-hands' clips and controller (bundle "DiyMethod").
+"""Writes the squeeze scene's pictures and hand animations: the icons of the hand actions
+(bundle "Level") and the hands' clips and controller (bundle "DiyMethod"). Its hit, tap,
+grab and voice sounds are written with the game's other clips by audio_clips.py.
 
     tools/scripts/ravage_content.py assets
 
-The icons are drawn from shapes with soft edges; the sounds are synthesised (short, mono,
-22.05 kHz). Everything is seeded, so a run writes the same files every time.
+The icons are drawn from shapes with soft edges. Everything is seeded, so a run writes the
+same files every time.
 """
 import argparse
 import json
 import math
 import os
-import random
 import struct
-import wave
 import zlib
 
 # ---------------------------------------------------------------------------------------
@@ -174,109 +172,6 @@ def icons(folder):
 
 
 # ---------------------------------------------------------------------------------------
-# Sounds.
-
-RATE = 22050
-
-
-def write_wav(path, samples):
-    peak = max(1e-6, max(abs(s) for s in samples))
-    gain = 0.8 / peak
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s * gain)) * 32767)) for s in samples))
-
-
-def lowpass(samples, cutoff):
-    k = 1 - math.exp(-2 * math.pi * cutoff / RATE)
-    out, y = [], 0.0
-    for s in samples:
-        y += k * (s - y)
-        out.append(y)
-    return out
-
-
-def squish(rng, seconds, pitch_from, pitch_to, noise, decay):
-    """A soft hit: a falling tone under a burst of low noise, fading out."""
-    n = int(seconds * RATE)
-    phase, out = 0.0, []
-    noise_line = lowpass([rng.uniform(-1, 1) for _ in range(n)], 900)
-    for i in range(n):
-        t = i / n
-        f = pitch_from * (pitch_to / pitch_from) ** t
-        phase += 2 * math.pi * f / RATE
-        env = (1 - math.exp(-i / (0.004 * RATE))) * math.exp(-t * decay)
-        out.append(env * (math.sin(phase) + 0.35 * math.sin(2 * phase) + noise * noise_line[i] * 3))
-    return out
-
-
-def boop(seconds, pitch_from, pitch_to):
-    """A tap: a short rising tone with a quick fade."""
-    n = int(seconds * RATE)
-    phase, out = 0.0, []
-    for i in range(n):
-        t = i / n
-        f = pitch_from + (pitch_to - pitch_from) * math.sin(t * math.pi / 2)
-        phase += 2 * math.pi * f / RATE
-        env = min(1, i / (0.003 * RATE)) * (1 - t) ** 2
-        out.append(env * math.sin(phase))
-    return out
-
-
-def squelch_loop(rng, seconds):
-    """The grab: a wet squelch pulsing six times a second, its ends meeting."""
-    n = int(seconds * RATE)
-    noise_line = lowpass(lowpass([rng.uniform(-1, 1) for _ in range(n)], 700), 1400)
-    out = []
-    for i in range(n):
-        t = i / RATE
-        pulse = 0.55 + 0.45 * math.sin(2 * math.pi * 6 * t) ** 2
-        tone = math.sin(2 * math.pi * (140 + 40 * math.sin(2 * math.pi * 6 * t)) * t)
-        out.append(pulse * (noise_line[i] * 4 + 0.3 * tone))
-    fade = int(0.01 * RATE)
-    for i in range(fade):  # the loop point
-        out[i] *= i / fade
-        out[-1 - i] *= i / fade
-    return out
-
-
-def voice(seconds, contour, buzz, vibrato):
-    """A little voice: a buzzing tone along a pitch contour (pairs of time share, Hz)."""
-    n = int(seconds * RATE)
-    phase, out = 0.0, []
-    for i in range(n):
-        t = i / n
-        for (t0, f0), (t1, f1) in zip(contour, contour[1:]):
-            if t0 <= t <= t1:
-                f = f0 + (f1 - f0) * (t - t0) / (t1 - t0)
-                break
-        f *= 1 + vibrato * math.sin(2 * math.pi * 11 * i / RATE)
-        phase += 2 * math.pi * f / RATE
-        saw = sum(math.sin(k * phase) / k for k in range(1, buzz + 1))
-        env = min(1, i / (0.01 * RATE)) * min(1, (n - i) / (0.03 * RATE))
-        out.append(env * saw)
-    return lowpass(out, 2500)
-
-
-def sounds(folder):
-    rng = random.Random(2026)
-    hits = [(0.22, 330, 150), (0.24, 300, 130), (0.2, 360, 170), (0.28, 260, 110), (0.3, 240, 100),
-            (0.26, 280, 120), None, (0.4, 200, 70)]
-    for k, hit in enumerate(hits, start=1):
-        if hit:
-            seconds, f0, f1 = hit
-            write_wav(os.path.join(folder, "damage%d.wav" % k), squish(rng, seconds, f0, f1, 0.4, 6))
-    write_wav(os.path.join(folder, "damage7.wav"), squelch_loop(rng, 1.0))
-    for k, (f0, f1) in enumerate([(520, 880), (600, 980), (480, 820), (660, 1040), (560, 920)], start=1):
-        write_wav(os.path.join(folder, "qqq_%d.wav" % k), boop(0.12, f0, f1))
-    oink = voice(0.18, [(0, 260), (0.5, 320), (1, 220)], 8, 0.03)
-    write_wav(os.path.join(folder, "pig.wav"), oink + [0.0] * int(0.06 * RATE) + voice(0.14, [(0, 280), (1, 230)], 8, 0.03))
-    write_wav(os.path.join(folder, "randomdamage.wav"), voice(0.35, [(0, 620), (0.3, 900), (1, 480)], 3, 0.02))
-
-
-# ---------------------------------------------------------------------------------------
 # The hands of the squeeze scene: a right and a left hand beside the toy and one above it,
 # under the rig "Hands" of the template "Ravage". Each action shows the hands it uses.
 
@@ -349,7 +244,6 @@ def main():
     parser.add_argument("assets")
     args = parser.parse_args()
     icons(os.path.join(args.assets, "bundles", "Level"))
-    sounds(os.path.join(args.assets, "bundles", "Audio"))
     os.makedirs(os.path.join(args.assets, "bundles", "DiyMethod"), exist_ok=True)
     clips(os.path.join(args.assets, "bundles", "DiyMethod"))
 
