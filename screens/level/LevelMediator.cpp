@@ -35,6 +35,7 @@
 #include "screens/views/ColorItem.h"
 #include "screens/views/DefaultItem.h"
 #include "screens/views/DefaulticonItem.h"
+#include "screens/views/PictureEntry.h"
 #include "ui/page/UIManager.h"
 #include "ui/tutorial/GameTutorialMgr.h"
 #include "world/config/GlobalConfig.h"
@@ -460,15 +461,12 @@ void LevelMediator::BindSelection(eng::LoopListViewItem* item, GameListEntry& en
                                   const std::shared_ptr<ItemDefine>& record) {
   eng::Button* button = nullptr;
   eng::ClickEventListener* listener = nullptr;
-  if (auto* icon = dynamic_cast<DefaulticonItem*>(&entry)) {
-    button = icon->m_img_bg_Button.get();
-    listener = icon->m_img_bg_ClickEventListener.get();
+  if (auto* picture = dynamic_cast<PictureEntry*>(&entry)) {
+    button = picture->m_img_bg_Button.get();
+    listener = picture->m_img_bg_ClickEventListener.get();
   } else if (auto* colour = dynamic_cast<ColorItem*>(&entry)) {
     button = colour->m_img_bg_Button.get();
     listener = colour->m_img_bg_ClickEventListener.get();
-  } else if (auto* plain = dynamic_cast<DefaultItem*>(&entry)) {
-    button = plain->m_img_bg_Button.get();
-    listener = plain->m_img_bg_ClickEventListener.get();
   }
   eng::Ref<eng::LoopListView> list(item->ParentListView());
   const EItemType type = m_itemType;
