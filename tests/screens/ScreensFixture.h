@@ -1,11 +1,14 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 #include "content/bundles/AssetBundleManager.h"
 #include "content/bundles/ScenesRef.h"
+#include "content/data/DataSqlite.h"
 #include "content/data/SqliteHelper.h"
 #include "core/app/ResetCoreServicesForTests.h"
 #include "core/config/ConfigPool.h"
+#include "core/paths/PathHelper.h"
 #include "engine/content/AssetBundle.h"
 #include "engine/content/Resources.h"
 #include "engine/prefs/Prefs.h"
@@ -14,6 +17,7 @@
 #include "screens/loading/LoadingMediator.h"
 #include "screens/utils/UIUtility.h"
 #include "tests/support/PackageEngineTest.h"
+#include "tools/ContentBuilder.h"
 #include "ui/facade/Facade.h"
 #include "ui/view/UIRoot2d.h"
 #include "ui/view/UITemplates.h"
@@ -48,6 +52,29 @@ class ScreensTest : public test_support::PackageEngineTest {
     ASSERT_NO_FATAL_FAILURE(PackageEngineTest::OpenPackage(package));
     root = Kel::UIRoot2d::CreateDefault();
     root->InitUIRoot();
+  }
+
+  // The content builder's package of the sources folder, made as folder/game.zip.
+  void BuildPackage(const std::filesystem::path& sources, std::string& package) {
+    Kel::ContentBuildOptions options;
+    options.assetsFolder = sources;
+    options.packageFile = folder / "game.zip";
+    Kel::ContentBuilder builder(options);
+    ASSERT_TRUE(builder.Build()) << (builder.errors().empty() ? "" : builder.errors().front());
+    package = options.packageFile.string();
+  }
+  // OpenPackage, and the package's config database opened as the start opens it.
+  void OpenPackageAndConfig(const std::string& package) {
+    OpenPackage(package);
+    const std::string db = Kel::PathHelper::FullPathForFileName("Settings/config.db").FullPath();
+    ASSERT_FALSE(db.empty());
+    Kel::DataSqlite::Init(db);
+  }
+  // The package of the sources folder opened so.
+  void OpenBuiltPackage(const std::filesystem::path& sources) {
+    std::string package;
+    ASSERT_NO_FATAL_FAILURE(BuildPackage(sources, package));
+    OpenPackageAndConfig(package);
   }
 
   void Frames(double seconds, double step = 0.05) {

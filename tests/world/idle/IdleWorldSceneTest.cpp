@@ -50,10 +50,7 @@ class IdleWorldSceneTest : public screens_test::ScreensTest {
   void SetUp() override {
     engine->platform().screen().SetResolution(750, 1334, true);
     LevelMgr::ResetHooksForTests();
-    OpenPackage(package.empty() ? std::string(TOYS_PACKAGE_PATH) : package);
-    const std::string db = PathHelper::FullPathForFileName("Settings/config.db").FullPath();
-    ASSERT_FALSE(db.empty());
-    DataSqlite::Init(db);
+    OpenPackageAndConfig(package.empty() ? std::string(TOYS_PACKAGE_PATH) : package);
   }
   void TearDown() override { LevelMgr::ResetHooksForTests(); }
 
@@ -85,12 +82,7 @@ class SavingRoundTest : public IdleWorldSceneTest {
                           std::filesystem::copy_options::recursive);
     std::filesystem::create_directories(sources / "bundles/DiyMethod");
     std::ofstream(sources / "bundles/DiyMethod/Squishy.tpl") << kSavingRound;
-    ContentBuildOptions options;
-    options.assetsFolder = sources;
-    options.packageFile = folder / "game.zip";
-    ContentBuilder builder(options);
-    ASSERT_TRUE(builder.Build()) << (builder.errors().empty() ? "" : builder.errors().front());
-    package = options.packageFile.string();
+    ASSERT_NO_FATAL_FAILURE(BuildPackage(sources, package));
     IdleWorldSceneTest::SetUp();
   }
 };
