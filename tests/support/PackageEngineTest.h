@@ -20,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Engine.h"
+#include "tests/support/StartEngine.h"
 
 namespace test_support {
 
@@ -64,12 +65,7 @@ class PackageEngineTest : public ::testing::Test {
              ("toys-" + prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(folder);
     reset_();
-    eng::Engine::Options options;
-    options.clock = clock;
-    options.persistentDataPath = folder / "persistent";
-    engine = std::make_unique<eng::Engine>(options);
-    eng::SceneManager::Get().RegisterScene("main", [](eng::Scene&) { return true; });
-    eng::SceneManager::Get().LoadScene("main");
+    engine = StartEngine(clock, folder);
   }
   ~PackageEngineTest() override {
     reset_();

@@ -22,6 +22,7 @@
 #include "engine/time/Engine.h"
 #include "screens/analytics/AnalysisManager.h"
 #include "tests/content/data/ConfigDatabase.h"
+#include "tests/support/StartEngine.h"
 
 namespace state_test {
 
@@ -50,12 +51,7 @@ class GameStateTest : public ::testing::Test {
     Kel::ConfigPool::ClearCache();
     Kel::SqliteHelper::Reset();
     clock = std::make_shared<eng::ManualClock>();
-    eng::Engine::Options options;
-    options.clock = clock;
-    options.persistentDataPath = folder / "persistent";
-    engine = std::make_unique<eng::Engine>(options);
-    eng::SceneManager::Get().RegisterScene("main", [](eng::Scene&) { return true; });
-    eng::SceneManager::Get().LoadScene("main");
+    engine = test_support::StartEngine(clock, folder);
     if (!levelsSql.empty()) {
       config_test::BuildDatabase((folder / "config.db").string(), levelsSql);
       Kel::DataSqlite::Init((folder / "config.db").string());

@@ -75,12 +75,7 @@ class SettingScreenTest : public screens_test::ScreensTest {
     SoundMgr::ResetProviders();
     screens_test::ResetScreenServices();
     engine.reset();
-    eng::Engine::Options options;
-    options.clock = clock;
-    options.persistentDataPath = folder / "persistent";
-    engine = std::make_unique<eng::Engine>(options);
-    eng::SceneManager::Get().RegisterScene("main", [](eng::Scene&) { return true; });
-    eng::SceneManager::Get().LoadScene("main");
+    engine = test_support::StartEngine(clock, folder);
     StartGame("");
   }
 
