@@ -15,6 +15,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/screens/ScreensFixture.h"
+#include "tests/world/SavedValue.h"
 #include "tools/ContentBuilder.h"
 #include "world/actors/BuildingMgr.h"
 #include "world/level/IIdleWorld.h"
@@ -64,11 +65,7 @@ class IdleWorldSceneTest : public screens_test::ScreensTest {
     ASSERT_NE(level, nullptr);
     engine->RunFrame(1.0 / 60);
   }
-  nlohmann::json Saved(const std::string& key) {
-    std::ifstream in(folder / "persistent" / "SaveFile.json");
-    nlohmann::json doc = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
-    return doc.is_object() && doc.contains(key) ? doc[key] : nlohmann::json();
-  }
+  nlohmann::json Saved(const std::string& key) { return idle_test::SavedValue(folder / "persistent", key); }
 
   LevelMgr* level = nullptr;
   std::string package;
