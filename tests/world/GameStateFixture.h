@@ -22,6 +22,7 @@
 #include "engine/time/Engine.h"
 #include "screens/analytics/AnalysisManager.h"
 #include "tests/content/data/ConfigDatabase.h"
+#include "tests/support/BusProbe.h"
 #include "tests/support/StartEngine.h"
 
 namespace state_test {
@@ -92,30 +93,7 @@ class GameStateTest : public ::testing::Test {
   std::unique_ptr<eng::Engine> engine;
 };
 
-// Records the payloads published under one name on a bus (BusT is the bus class).
-template <class BusT>
-class BusProbe {
- public:
-  explicit BusProbe(std::string name) : name_(std::move(name)) {
-    callback_ = Kel::ObjEvtCallback([this](const std::any& payload) { payloads.push_back(payload); });
-    BusT::AddEvtListener(name_, callback_);
-  }
-  ~BusProbe() { BusT::RemoveEvtListener(name_, callback_); }
-  BusProbe(const BusProbe&) = delete;
-  BusProbe& operator=(const BusProbe&) = delete;
-  size_t count() const { return payloads.size(); }
-  template <class T>
-  T last() const {
-    return std::any_cast<T>(payloads.back());
-  }
-
-  std::vector<std::any> payloads;
-
- private:
-  std::string name_;
-  Kel::ObjEvtCallback callback_;
-};
-
+using test_support::BusProbe;
 using CrossProbe = BusProbe<Kel::CrossCtxEvtManager>;
 using GameProbe = BusProbe<Kel::GameCtxEvtManager>;
 
