@@ -183,8 +183,7 @@ std::weak_ptr<LevelMediator> LevelMediator::Weak() {
 }
 
 void LevelMediator::InitData() {
-  using Handler = void (LevelMediator::*)(const std::any&);
-  const std::pair<const char*, Handler> table[] = {
+  const std::pair<const char*, PageListeners::Handler<LevelMediator>> table[] = {
       {CrossConst::GAME_START, &LevelMediator::GameStart},
       {CrossConst::GAME_OVER, &LevelMediator::GameOver},
       {CrossConst::PLAY_WIN_EFFECT, &LevelMediator::PlayWinEffect},
@@ -202,25 +201,11 @@ void LevelMediator::InitData() {
       {CrossConst::RAVAGE_HAND_MOVE, &LevelMediator::OnRavageHandMove},
       {CrossConst::HIDE_START_DIY_BUTTON, &LevelMediator::OnHideStartDiyBtn},
   };
-  if (!m_handlers.empty()) return;
-  // Each handler is bound to the page object: a page destroyed without closing stops them.
-  eng::GameObject* page = ViewComponent();
-  for (const auto& entry : table) {
-    const char* name = entry.first;
-    const Handler method = entry.second;
-    std::weak_ptr<LevelMediator> weak = Weak();
-    auto run = [weak, method](const std::any& payload) {
-      if (auto self = weak.lock()) ((*self).*method)(payload);
-    };
-    ObjEvtCallback callback = page ? ObjEvtCallback(page, std::move(run)) : ObjEvtCallback(std::move(run));
-    CrossCtxEvtManager::AddEvtListener(name, callback);
-    m_handlers.emplace_back(name, std::move(callback));
-  }
+  if (m_handlers.empty()) m_handlers.Listen(ViewComponent(), Weak(), table);
 }
 
 void LevelMediator::WinClose() {
-  for (const auto& [name, callback] : m_handlers) CrossCtxEvtManager::RemoveEvtListener(name, callback);
-  m_handlers.clear();
+  m_handlers.Clear();
   if (view) {
     for (eng::LoopListView* list :
          {view->m_choose_color_item.get(), view->m_choose_select_item.get(), view->m_choose_select_icon_item.get()})
