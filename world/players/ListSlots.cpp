@@ -37,9 +37,8 @@ void ListSlots::Prepare(eng::ScrollRect* list, int count) {
 }
 
 void ListSlots::Lay(eng::ScrollRect* list, const std::vector<eng::Ref<Player>>& workers, float scale) {
-  const int count = static_cast<int>(workers.size());
-  Prepare(list, count);
-  for (int i = 0; i < count; ++i) {
+  Prepare(list, static_cast<int>(workers.size()));
+  for (int i = 0; i < static_cast<int>(workers.size()); ++i) {
     Player* player = workers[size_t(i)].get();
     eng::Transform* slot = Get(list, i);
     if (!player || !slot) continue;
