@@ -150,13 +150,13 @@ constexpr float kMusicCeiling = 0.3f;
 constexpr float kSilence = 0.01f;
 constexpr size_t kSamplesPerSecond = 48000 * 2;  // the device the window asks for
 
-// Separate stretches above `level`, closer than a fifth of a second counting as one.
-int Bursts(const std::vector<float>& mix, float level) {
+// Separate stretches above `level`; stretches closer than `gap` samples count as one.
+int Bursts(const std::vector<float>& mix, float level, size_t gap) {
   int bursts = 0;
   size_t last = 0;
   for (size_t i = 0; i < mix.size(); ++i)
     if (std::fabs(mix[i]) > level) {
-      if (bursts == 0 || i - last > kSamplesPerSecond / 5) ++bursts;
+      if (bursts == 0 || i - last > gap) ++bursts;
       last = i;
     }
   return bursts;
@@ -195,7 +195,12 @@ TEST_F(SettingsReplayTest, TheGearIsHeardOverTheMusicAndTheSwitchesSilenceBoth) 
   ASSERT_GT(click, beforeClick);
   EXPECT_GT(Peak(first, 0, click - beforeClick), kSilence) << "the music plays before the gear is tapped";
   EXPECT_LT(Peak(first), 0.999f) << "nothing clips";
-  EXPECT_EQ(Bursts(first, kMusicCeiling + 0.1f), 1) << "only the gear is heard above the music";
+  // The device plays in real time while a loaded machine may run the frames slower: the
+  // sounds of one tap lie within a few frames, whatever a frame lasts; the switches come
+  // 30 frames later.
+  const size_t perFrame = first.size() / size_t(end);
+  EXPECT_EQ(Bursts(first, kMusicCeiling + 0.1f, std::max(kSamplesPerSecond / 5, 10 * perFrame)), 1)
+      << "only the gear is heard above the music";
   EXPECT_LT(Peak(first, first.size() - kSamplesPerSecond / 3), kSilence) << "the music is off at the end";
   const Json stored = StoredPreference();
   EXPECT_EQ(stored.value("fxSound", -1.0), 0.0);
