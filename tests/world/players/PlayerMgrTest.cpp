@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "content/data/DataSqlite.h"
@@ -88,6 +89,16 @@ TEST_F(PlayerMgrTest, AFirstToyGetsTheFirstIdIsSavedAndWaitsInTheList) {
   EXPECT_EQ(worker->CurrentState(), EPlayerState::Idle) << "off the map it stays idle";
   engine->RunFrame(1.0 / 60);
   EXPECT_EQ(worker->CurrentState(), EPlayerState::Idle);
+}
+
+TEST_F(PlayerMgrTest, ADestroyedManagerIsFreed) {
+  StartWorld();
+  players->AddPlayerData(Squishy("1"));
+  std::weak_ptr<eng::Object> memory = players->weak_from_this();
+  eng::Object::Destroy(players);
+  players = nullptr;
+  Frames(0.1);
+  EXPECT_TRUE(memory.expired()) << "something the manager holds keeps it";
 }
 
 TEST_F(PlayerMgrTest, AMadeToyWithItsPhotoIsAWorkerAfterARestart) {

@@ -304,6 +304,7 @@ TEST_F(ClearItemTest, TwoBoxesTappedTogetherCannotSpendTheSameGold) {
 TEST_F(ClearItemTest, AnOpenedBoxIsSavedAsRewardedBeforeItsRewardAndAnnouncesItself) {
   BuildWorld({"b."});
   BoxRewardItem* box = Box(0, 0, {}, {EMaterialsType::KGold, 7, 0});
+  const eng::Ref<eng::GameObject> boxObject(box->gameObject());  // the box may be gone by the end
   BeginWorld();
   state_test::BusProbe<CrossCtxEvtManager> opened("idoOpenRewardBox");
   Tap(box);
@@ -313,7 +314,7 @@ TEST_F(ClearItemTest, AnOpenedBoxIsSavedAsRewardedBeforeItsRewardAndAnnouncesIts
   ASSERT_TRUE(FramesUntil([&] { return opened.count() > 0; }, 2));
   EXPECT_EQ(opened.count(), 1u);
   EXPECT_EQ(data().GetPlayerMaterials(EMaterialsType::KGold, 0), 7);
-  EXPECT_FALSE(box->gameObject()->activeSelf());
+  EXPECT_TRUE(!boxObject || !boxObject->activeSelf()) << "the opened box is hidden or destroyed";
   Restart();
   BuildWorld({"b."});
   BeginWorld();
