@@ -269,7 +269,7 @@ void ParticleSolver::Step(float dt) {
   const int n = activeParticleCount();
   if (n > 0) {
     anyFluid_ = false;
-    float maxRadius = 0, maxSpeed = 0;
+    float maxRadius = 0, maxSpeed = 0, speedSum = 0;
     Vector3 lo = Xyz(positions_[size_t(active_[0])]), hi = lo;
     for (int i : active_) {
       const size_t s = size_t(i);
@@ -277,14 +277,15 @@ void ParticleSolver::Step(float dt) {
       w_[s] = invMasses_[s];
       anyFluid_ |= material_[s] >= 0;
       maxRadius = std::max(maxRadius, principalRadii_[s].x);
-      maxSpeed = std::max(maxSpeed, Xyz(velocities_[s]).magnitude());
+      const float speed = Xyz(velocities_[s]).magnitude();
+      maxSpeed = std::max(maxSpeed, speed);
+      speedSum += speed;
       lo = Vector3::Min(lo, Xyz(positions_[s]));
       hi = Vector3::Max(hi, Xyz(positions_[s]));
     }
     for (const PinTarget& p : pins_) w_[size_t(p.index)] = 0;
     const float h = dt / float(substeps_);
     // Far enough for the fastest particle of this step to still find what it may hit.
-    const float travel = std::min(maxSpeed + gravityLocal_.magnitude() * dt, maxVelocity_) * h;
     eng::Bounds region;
     region.SetMinMax(lo, hi);
     region.Expand(2 * (std::min(maxSpeed, maxVelocity_) * dt + maxRadius));
@@ -292,7 +293,11 @@ void ParticleSolver::Step(float dt) {
     float kernel = 0;
     for (const FluidMaterial& m : materials_)
       if (m.used) kernel = std::max(kernel, m.h);
-    colliders_.Gather(toWorld, region, collisionLayers_, transform(), std::max(maxRadius + travel, kernel));
+    // One look-up of the colliders serves the walls' reach and the usual way of a particle
+    // in a substep; faster ones look along their way.
+    const float usualTravel = (speedSum / float(n) + gravityLocal_.magnitude() * dt) * h;
+    colliderMargin_ = std::max(2 * maxRadius + usualTravel, kernel);
+    colliders_.Gather(toWorld, region, collisionLayers_, transform(), colliderMargin_);
 
     const int passes = substeps_ * iterations_;
     for (int sub = 0; sub < substeps_; ++sub) {
@@ -361,6 +366,8 @@ void ParticleSolver::FindNeighbours() {
   wallCount_.assign(n, 0);
   walls_.resize(n * kMaxWalls);
   contactCount_.assign(n, 0);
+  clearance_.resize(n);
+  searchFrom_.resize(n);
   ParallelRange(int(n), kGrain, [&](int begin, int end) {
     for (int a = begin; a < end; ++a) {
       const int i = active_[size_t(a)];
@@ -397,12 +404,18 @@ void ParticleSolver::FindNeighbours() {
       densityCount_[size_t(a)] = uint8_t(nf + room);
       // Whole fours for the four-wide passes, padded with the far-away slot past the end.
       for (int k = nf + room; k < ((nf + room + 3) & ~3); ++k) fluid[k] = int(n);
-      if (material >= 0 && !colliders_.empty()) {
+      searchFrom_[size_t(a)] = Xyz(p);
+      if (colliders_.empty()) {
+        clearance_[size_t(a)] = 1e30f;
+      } else if (material >= 0) {
         SolverColliders::Wall near[kMaxWalls];
-        const int count = colliders_.NearWalls(Xyz(p), materials_[size_t(material)].h, near, kMaxWalls);
+        const int count =
+            colliders_.NearWalls(Xyz(p), materials_[size_t(material)].h, near, kMaxWalls, &clearance_[size_t(a)]);
         for (int k = 0; k < count; ++k)
           walls_[size_t(a) * kMaxWalls + size_t(k)] = NearWall{near[k].distance, near[k].normal, Xyz(p)};
         wallCount_[size_t(a)] = uint8_t(count);
+      } else {
+        clearance_[size_t(a)] = colliders_.Clearance(Xyz(p), 2 * ri + colliderMargin_);
       }
       contactCount_[size_t(a)] = uint8_t(nc);
     }
@@ -567,7 +580,12 @@ void ParticleSolver::ApplyCorrectionsAndCollide(bool moved) {
           x += d * ((rr - r) / r * (wi / (wi + w_[j])));
         }
       }
-      if (!colliders_.empty()) {
+      // Still farther from every collider than the ball's size since the search measured it
+      // (the way from prev included): nothing to meet.
+      const Vector3 from = searchFrom_[size_t(a)];
+      const float free = clearance_[size_t(a)] - 2 * principalRadii_[i].x;
+      const float moved2 = std::max((x - from).sqrMagnitude(), (Xyz(prev_[i]) - from).sqrMagnitude());
+      if (!colliders_.empty() && !(free > 0 && moved2 < free * free)) {
         SolverColliders::Push push;
         colliders_.Collide(x, Xyz(prev_[i]), principalRadii_[i].x, push);
         if (push.touched) {

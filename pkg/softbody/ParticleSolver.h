@@ -203,6 +203,11 @@ class ParticleSolver : public eng::Behaviour {
   // The collider walls near each fluid particle (fixed-size rows), measured once a substep.
   std::vector<NearWall> walls_;
   std::vector<uint8_t> wallCount_;
+  // How far each particle was from every collider when its neighbours were searched, and
+  // where it was then: the collider passes leave out those that cannot have reached one.
+  std::vector<float> clearance_;
+  std::vector<eng::Vector3> searchFrom_;
+  float colliderMargin_ = 0;
   std::vector<PinTarget> pins_;
   std::vector<PullTarget> pulls_;
   NeighbourGrid grid_;
