@@ -5,7 +5,7 @@
 
 const char* AppOptions::Usage() {
   return "usage: toys [--headless] [--frames N] [--data DIR] [--package FILE] [--screenshot FILE]\n"
-         "            [--record FILE | --replay FILE] [--until-scene NAME] [--offline]";
+         "            [--record FILE | --replay FILE] [--until-scene NAME] [--offline] [--ravage ID]";
 }
 
 std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, std::string& error) {
@@ -25,19 +25,25 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, std::string& 
       out = v;
       return true;
     };
+    auto number = [&](int& out, const char* what) {
+      const char* v = value(arg);
+      if (!v) return false;
+      std::string_view digits(v);
+      auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+      if (ec != std::errc() || end != digits.data() + digits.size() || out < 0) {
+        error = std::string(arg) + " needs " + what;
+        return false;
+      }
+      return true;
+    };
     if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--offline") {
       options.offline = true;
     } else if (arg == "--frames") {
-      const char* v = value(arg);
-      if (!v) return std::nullopt;
-      std::string_view number(v);
-      auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), options.frames);
-      if (ec != std::errc() || end != number.data() + number.size() || options.frames < 0) {
-        error = "--frames needs a whole number";
-        return std::nullopt;
-      }
+      if (!number(options.frames, "a whole number")) return std::nullopt;
+    } else if (arg == "--ravage") {
+      if (!number(options.ravagePlayer, "a saved toy's id")) return std::nullopt;
     } else if (arg == "--data") {
       if (!text(options.dataDir)) return std::nullopt;
     } else if (arg == "--package") {

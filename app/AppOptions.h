@@ -13,6 +13,7 @@ struct AppOptions {
   std::string replayPath;      // pointer input fed back at its frames
   std::string untilScene;      // stop after the first frame in which this scene is active
   bool offline = false;        // the network counts as not reachable
+  int ravagePlayer = -1;       // the saved toy to squeeze once the making room is ready
 
   // Null (with the reason in `error`) for a bad command line.
   static std::optional<AppOptions> Parse(int argc, char** argv, std::string& error);

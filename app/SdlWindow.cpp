@@ -29,6 +29,17 @@ struct SdlWindow::Impl {
 namespace {
 // Beyond this much queued sound the frame's share is dropped, so latency cannot pile up.
 constexpr double kMaxQueuedSeconds = 0.1;
+
+// The keys the game listens to: Escape, and the editing keys of its text boxes.
+eng::KeyCode KeyOf(SDL_Keycode sym) {
+  switch (sym) {
+    case SDLK_ESCAPE: return eng::KeyCode::Escape;
+    case SDLK_BACKSPACE: return eng::KeyCode::Backspace;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return eng::KeyCode::Return;
+    default: return eng::KeyCode::None;
+  }
+}
 }  // namespace
 
 SdlWindow::SdlWindow(eng::Engine& engine) : engine_(engine) {}
@@ -66,6 +77,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(eng::Engine& engine) {
     }
   }
   if (!impl.audio) eng::Console::Warning(std::string("no sound device: ") + SDL_GetError());
+  SDL_StartTextInput();  // the keyboard types into the game's text boxes
   return window;
 }
 
@@ -141,10 +153,15 @@ bool SdlWindow::PumpEvents() {
         input.Feed(eng::InputEvent::Wheel(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)));
         break;
       case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_ESCAPE) input.Feed(eng::InputEvent::KeyDown(eng::KeyCode::Escape));
-        break;
       case SDL_KEYUP:
-        if (e.key.keysym.sym == SDLK_ESCAPE) input.Feed(eng::InputEvent::KeyUp(eng::KeyCode::Escape));
+        if (eng::KeyCode key = KeyOf(e.key.keysym.sym); key != eng::KeyCode::None) {
+          // A held key repeats as it does in a text box: up, then down again.
+          if (e.type == SDL_KEYDOWN && e.key.repeat) input.Feed(eng::InputEvent::KeyUp(key));
+          input.Feed(e.type == SDL_KEYDOWN ? eng::InputEvent::KeyDown(key) : eng::InputEvent::KeyUp(key));
+        }
+        break;
+      case SDL_TEXTINPUT:
+        input.Feed(eng::InputEvent::Typed(e.text.text));
         break;
       default:
         break;

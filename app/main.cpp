@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "app/RavageShortcut.h"
 #include "app/SdlWindow.h"
 #include "app/StartupChecks.h"
 #include "core/app/MonoIniter.h"
@@ -171,6 +172,8 @@ int main(int argc, char** argv) {
         recording.Add({frame, e.fingerId, e.phase, e.position.x, e.position.y});
       };
   }
+  std::optional<RavageShortcut> ravage;
+  if (options->ravagePlayer >= 0) ravage.emplace(options->ravagePlayer);
   const int limit = options->frames >= 0 ? options->frames : window ? -1 : kHeadlessFrames;
   if (!window) eng::Console::Info("toys: running headless for " + std::to_string(limit) + " frames");
 
@@ -198,6 +201,7 @@ int main(int argc, char** argv) {
       next += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(kFrameSeconds));
       std::this_thread::sleep_until(next);
     }
+    if (ravage) ravage->AfterFrame(frame);
     eng::Scene* active = engine.scenes().GetActiveScene();
     if (!options->untilScene.empty() && active && active->name() == options->untilScene) {
       eng::Console::Info("toys: scene " + active->name() + " active after " + std::to_string(frame + 1) + " frames");

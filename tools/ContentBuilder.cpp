@@ -116,6 +116,19 @@ std::string CheckShader(const std::string& text) {
   return {};
 }
 
+// The end scene plays one of the colour sets' throws, chosen at random: colour sets
+// without any (or with a throw that names no hand state) would leave the toy in the hand.
+std::string CheckColourSets(const json& component, const std::string& where) {
+  if (component.value("$type", "") != "ColorMgr") return {};
+  auto throws = component.find("FallToyAnis");
+  if (throws == component.end() || !throws->is_array() || throws->empty())
+    return "has colour sets without throws (FallToyAnis) at " + where;
+  for (const json& one : *throws)
+    if (!one.is_object() || !one.contains("Name") || !one["Name"].is_string() || one["Name"].get<std::string>().empty())
+      return "has a throw (FallToyAnis) that names no hand state at " + where;
+  return {};
+}
+
 // The game reads a component field it does not know as a warning and goes on without it,
 // so a misspelt field would silently keep its default: the build refuses it. A type this
 // program does not know is left to the loaders' check that follows, which refuses it.
@@ -139,6 +152,7 @@ std::string CheckObjectTree(const json& node, const std::string& path, int depth
         if (key.empty() || key[0] == '$' || key == "enabled") continue;
         if (!info->FindField(key)) return "has a " + info->name() + " with no field " + key + " at " + where;
       }
+      if (std::string why = CheckColourSets(component, where); !why.empty()) return why;
     }
   }
   if (auto it = node.find("children"); it != node.end()) {

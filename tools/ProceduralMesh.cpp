@@ -611,12 +611,17 @@ std::string ProceduralMesh::Expand(const std::string& source, std::string& error
     if (!built) return fail(why);
 
     float position[3] = {0, 0, 0}, rotation[3] = {0, 0, 0}, scale[3] = {1, 1, 1}, color[4] = {1, 1, 1, 1};
+    float uvRect[4] = {0, 0, 1, 1};
     int subMesh = 0;
     bool inside = false;
     if (!in.Numbers("position", 3, false, false, position) || !in.Numbers("rotation", 3, false, false, rotation) ||
         !in.Numbers("scale", 3, false, true, scale) || !in.Integer("submesh", 0, 0, 31, subMesh) ||
-        !in.Flag("inside", inside) || !in.Numbers("color", 4, false, false, color))
+        !in.Flag("inside", inside) || !in.Numbers("color", 4, false, false, color) ||
+        !in.Numbers("uvRect", 4, false, false, uvRect))
       return fail(why);
+    for (float c : uvRect)
+      if (c < 0 || c > 1) return fail("uvRect reaches outside 0..1");
+    if (uvRect[2] <= uvRect[0] || uvRect[3] <= uvRect[1]) return fail("uvRect is not a rectangle from its low to its high corner");
     for (float s : scale)
       if (std::abs(s) < 1e-6f) return fail("scale has a zero axis");
     if (node.contains("color")) anyColor = true;
@@ -631,6 +636,7 @@ std::string ProceduralMesh::Expand(const std::string& source, std::string& error
       v.position = place.MultiplyPoint3x4(v.position);
       v.normal = (turn * Vector3(v.normal.x / scale[0], v.normal.y / scale[1], v.normal.z / scale[2])).normalized();
       if (inside) v.normal = -v.normal;
+      v.uv = Vector2(uvRect[0] + v.uv.x * (uvRect[2] - uvRect[0]), uvRect[1] + v.uv.y * (uvRect[3] - uvRect[1]));
       vertices.push_back(v);
       colors.emplace_back(color[0], color[1], color[2], color[3]);
     }

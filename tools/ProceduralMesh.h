@@ -28,7 +28,9 @@ namespace Kel {
 // Every shape may add: position [x, y, z], rotation [x, y, z] (the engine's Euler order),
 // scale (a number or [x, y, z]), submesh (its sub-mesh, 0), color [r, g, b, a] (vertex
 // colours; white for shapes without one once any shape has one), inside (true turns the
-// surface to face the other way, for the inner walls of moulds and cups).
+// surface to face the other way, for the inner walls of moulds and cups), uvRect [u0, v0,
+// u1, v1] (the part of the texture the shape's own 0..1 coordinates are laid into; the
+// whole texture by default), so that the parts of a mesh can share one picture.
 class ProceduralMesh {
  public:
   // Kept to 16-bit indices: game meshes are small.

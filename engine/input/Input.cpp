@@ -37,6 +37,7 @@ void Input::BeginFrame(float unscaledDeltaTime) {
   for (ButtonState& state : keys_) state.down = state.up = false;
   mouseDelta_ = {};
   scrollDelta_ = {};
+  inputString_.clear();
 
   std::erase_if(touches_, [](const TouchSlot& slot) { return IsOver(slot.touch.phase); });
   for (TouchSlot& slot : touches_) {
@@ -68,6 +69,7 @@ void Input::Reset() {
   mouse_ = {};
   keys_ = {};
   mousePosition_ = mouseDelta_ = scrollDelta_ = {};
+  inputString_.clear();
   touches_.clear();
   mouseFingerId_ = -1;
   lastTap_ = {};
@@ -100,6 +102,7 @@ void Input::Apply(const InputEvent& event) {
     case InputEvent::Type::KeyDown: Press(keys_[KeyIndex(event.key)]); break;
     case InputEvent::Type::KeyUp: Release(keys_[KeyIndex(event.key)]); break;
     case InputEvent::Type::Wheel: scrollDelta_ += event.scroll; break;
+    case InputEvent::Type::Text: inputString_ += event.text; break;
     case InputEvent::Type::Touch: break;
   }
 }

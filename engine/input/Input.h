@@ -55,6 +55,8 @@ class Input {
   bool GetKeyDown(KeyCode key) const;
   bool GetKey(KeyCode key) const;
   bool GetKeyUp(KeyCode key) const;
+  // The characters typed in this frame (UTF-8), in the order they came; empty when none.
+  const std::string& inputString() const { return inputString_; }
   bool anyKey() const;      // a key or mouse button is held
   bool anyKeyDown() const;  // a key or mouse button went down this frame
 
@@ -106,6 +108,7 @@ class Input {
   ScreenPoint mousePosition_;
   ScreenPoint mouseDelta_;
   ScreenPoint scrollDelta_;
+  std::string inputString_;
   std::vector<TouchSlot> touches_;
   int mouseFingerId_ = -1;  // the finger driving the simulated mouse
   LastTap lastTap_;

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <utility>
+
 #include "engine/input/KeyCode.h"
 #include "engine/input/ScreenPoint.h"
 #include "engine/input/Touch.h"
@@ -8,7 +11,7 @@ namespace eng {
 // One raw event from the window or a test. Positions are screen pixels with y up from the
 // bottom-left; the runner flips the window's y before feeding.
 struct InputEvent {
-  enum class Type { MouseButtonDown, MouseButtonUp, MouseMove, Touch, KeyDown, KeyUp, Wheel };
+  enum class Type { MouseButtonDown, MouseButtonUp, MouseMove, Touch, KeyDown, KeyUp, Wheel, Text };
 
   Type type = Type::MouseMove;
   int button = 0;               // mouse buttons: 0 left, 1 right, 2 middle
@@ -17,6 +20,7 @@ struct InputEvent {
   TouchPhase phase = TouchPhase::Began;
   ScreenPoint position;         // mouse move, touch
   ScreenPoint scroll;           // wheel
+  std::string text;             // typed characters (UTF-8), as the keyboard composed them
 
   static InputEvent MouseButtonDown(int button) {
     InputEvent e = Of(Type::MouseButtonDown);
@@ -53,6 +57,11 @@ struct InputEvent {
   static InputEvent Wheel(float x, float y) {
     InputEvent e = Of(Type::Wheel);
     e.scroll = {x, y};
+    return e;
+  }
+  static InputEvent Typed(std::string characters) {
+    InputEvent e = Of(Type::Text);
+    e.text = std::move(characters);
     return e;
   }
   static InputEvent Of(Type type) {

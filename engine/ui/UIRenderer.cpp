@@ -142,6 +142,19 @@ float PixelScale(const Matrix4x4& m) {
   return s > 1e-6f ? s : 1.0f;
 }
 
+// Screen pixels per local unit of a graphic that a camera draws (a world-space or camera
+// canvas): its local axes as the camera projects them, in quarter-octave steps so that a
+// moving camera does not rasterise its text afresh every frame.
+float CameraPixelScale(const Camera& camera, const Matrix4x4& m) {
+  const Vector3 origin = camera.WorldToScreenPoint(m.MultiplyPoint3x4(Vector3::zero()));
+  if (origin.z <= 0) return PixelScale(m);
+  const Vector3 x = camera.WorldToScreenPoint(m.MultiplyPoint3x4(Vector3(1, 0, 0)));
+  const Vector3 y = camera.WorldToScreenPoint(m.MultiplyPoint3x4(Vector3(0, 1, 0)));
+  const float s = std::max(std::hypot(x.x - origin.x, x.y - origin.y), std::hypot(y.x - origin.x, y.y - origin.y));
+  if (!(s > 1e-6f)) return PixelScale(m);
+  return std::exp2(std::round(std::log2(s) * 4) / 4);
+}
+
 }  // namespace
 
 void UIRenderer::EnsureInstalled() {
@@ -180,7 +193,7 @@ void UIRenderer::DrawFor(const Camera* camera, DrawList& list) {
         if (const Font* f = static_cast<const Text*>(e.graphic)->font();
             f && std::none_of(generations.begin(), generations.end(), [f](const auto& g) { return g.first == f; }))
           generations.emplace_back(f, f->atlasGeneration());
-      meshes[i] = &e.graphic->GetMesh(PixelScale(e.localToWorld));
+      meshes[i] = &e.graphic->GetMesh(camera ? CameraPixelScale(*camera, e.localToWorld) : PixelScale(e.localToWorld));
     }
     const bool stale = std::any_of(generations.begin(), generations.end(),
                                    [](const auto& g) { return g.first->atlasGeneration() != g.second; });

@@ -24,6 +24,9 @@ class ParticleActor : public eng::Behaviour {
   // The actor's particles (solver indices), active or not; actor indices index this list.
   const std::vector<int>& solverIndices() const { return solverIndices_; }
   int activeParticleCount() const;
+  // It has its particles: false before it was first enabled and when it had nothing to make
+  // them from (a soft body without a mesh).
+  bool isLoaded() const { return loaded_; }
   // Actor indices of a named group; every particle for an empty name, none for an unknown one.
   virtual std::vector<int> GroupParticles(const std::string& group) const;
   // World-space push on all active particles: forces and accelerations act in the next step

@@ -1,7 +1,7 @@
 #include "screens/setting/SettingMediator.h"
 
-#include "core/log/Log.h"
 #include "engine/ui/Button.h"
+#include "screens/gamemanager/BaseGameManagerMediator.h"
 #include "screens/setting/SettingView.h"
 #include "ui/page/UIManager.h"
 
@@ -9,14 +9,17 @@ namespace Kel {
 
 namespace {
 
+// The game's own test panel unless a stand-in is given.
 std::shared_ptr<UIInfo>& TestPanel() {
-  static std::shared_ptr<UIInfo> page;
+  static std::shared_ptr<UIInfo> page = BaseGameManagerMediator::s_view();
   return page;
 }
 
 }  // namespace
 
-void SettingMediator::SetTestPanel(std::shared_ptr<UIInfo> page) { TestPanel() = std::move(page); }
+void SettingMediator::SetTestPanel(std::shared_ptr<UIInfo> page) {
+  TestPanel() = page ? std::move(page) : BaseGameManagerMediator::s_view();
+}
 
 const std::shared_ptr<UIInfo>& SettingMediator::testPanel() { return TestPanel(); }
 
@@ -29,12 +32,6 @@ void SettingMediator::BindUIEvent() {
   });
 }
 
-void SettingMediator::OnGM() {
-  if (!TestPanel()) {
-    Log::Info("SettingMediator: the test panel is not part of the game yet");
-    return;
-  }
-  UIManager::Instance().ShowUI(TestPanel(), {}, {}, true);
-}
+void SettingMediator::OnGM() { UIManager::Instance().ShowUI(TestPanel(), {}, {}, true); }
 
 }  // namespace Kel

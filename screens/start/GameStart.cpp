@@ -9,6 +9,7 @@
 #include "core/data/TimeData.h"
 #include "core/events/CrossCtxEvtManager.h"
 #include "core/log/Log.h"
+#include "core/sound/SoundMgr.h"
 #include "core/utils/GameUtil.h"
 #include "engine/scene/GameObject.h"
 #include "paint/level/CrossConst.h"
@@ -76,6 +77,9 @@ void GameStart::EnterGame() {
     const int id = GameData::Instance().GetConfigId(false);
     Log::QZ("lvid:", id);
     LevelConfig::GetLevelByID(id);  // a missing row changes nothing here
+    // The game data woke above and announced the player's preferences, so the music starts
+    // muted when the player switched it off. Coming back here later does not restart it.
+    if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayBackgroundMusic(true, BACKGROUND_MUSIC);
     if (AssetBundleManager* bundles = AssetBundleManager::Instance())
       bundles->LoadSceneAsync(GAME_BUNDLE, GAME_SCENE, false, &GameStart::OnGameSceneLoaded);
     else

@@ -64,12 +64,13 @@ TEST_F(GameSceneRoadTest, AFreshStartGoesStraightIntoTheSquishyModelChoice) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string& out = run.output;
   for (const char* line : {"OnRegister GameMediator:GameManager", "开关管理 进入游戏权限状态 :", "toys: scene idle loaded",
-                           "OnRegister GameMediator:LevelMediator", "注册引导：leftRightSlideList",
-                           "声音文件 click3 未找到"})
+                           "OnRegister GameMediator:LevelMediator", "注册引导：leftRightSlideList"})
     EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
   EXPECT_LT(out.find("toys: scene idle loaded"), out.find("OnRegister GameMediator:LevelMediator"));
-  EXPECT_LT(out.find("OnRegister GameMediator:LevelMediator"), out.find("声音文件 click3 未找到"))
-      << "once the room is ready the first start's squishy method opens the model list, whose first entry is picked";
+  // Once the room is ready the first start's squishy method opens the model list, whose
+  // first entry is picked: the finish button and the model below show it, and its sound
+  // ("click3") is found like every other.
+  EXPECT_EQ(out.find("未找到"), std::string::npos) << out;
   EXPECT_EQ(out.find("could not load res Squishy"), std::string::npos) << out;
   EXPECT_EQ(out.find("\nerror:"), std::string::npos) << out;
   EXPECT_EQ(out.find("[ERROR"), std::string::npos) << out;

@@ -5,102 +5,32 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Color32.h"
 #include "engine/render/Texture2D.h"
 #include "tests/e2e/RunToys.h"
+#include "tests/e2e/TemplateLayout.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
+using e2e::Box;
+using e2e::Layout;
+using e2e::ReadText;
 using e2e::RunToys;
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// A rectangle of the 750 × 1334 screen, pixels from the bottom-left corner.
-struct Box {
-  double x0, y0, x1, y1;
-  double cx() const { return (x0 + x1) / 2; }
-  double cy() const { return (y0 + y1) / 2; }
-};
-
-// A page template laid out over the whole screen, as the page manager places its pages.
-class Layout {
- public:
-  explicit Layout(const std::string& bundleAndName)
-      : root_(Json::parse(ReadText(fs::path(TOYS_SOURCE_DIR) / "assets/bundles" / (bundleAndName + ".tpl")), nullptr,
-                          false)) {}
-
-  // Where the element at path ("center/setting_box/...") is; all zero when it is not there.
-  Box Where(const std::string& path) const {
-    Box box{0, 0, 750, 1334};
-    const Json* node = &root_;
-    std::istringstream parts(path);
-    for (std::string name; std::getline(parts, name, '/');) {
-      node = Child(*node, name);
-      if (!node) return Box{0, 0, 0, 0};
-      box = Place(box, *node);
-    }
-    return box;
-  }
-  // The colour the element's image is given, as 8-bit channels.
-  eng::Color32 ImageColour(const std::string& path) const {
-    const Json* node = &root_;
-    std::istringstream parts(path);
-    for (std::string name; node && std::getline(parts, name, '/');) node = Child(*node, name);
-    if (node)
-      for (const Json& c : node->value("components", Json::array()))
-        if (c.value("$type", "") == "Image" && c.contains("color")) {
-          auto channel = [&](int i) { return static_cast<uint8_t>(std::lround(c["color"][i].get<double>() * 255)); };
-          return eng::Color32{channel(0), channel(1), channel(2), 255};
-        }
-    ADD_FAILURE() << "no image colour at " << path;
-    return {};
-  }
-
- private:
-  static const Json* Child(const Json& node, const std::string& name) {
-    auto children = node.find("children");
-    if (children == node.end() || !children->is_array()) return nullptr;
-    for (const Json& child : *children)
-      if (child.value("name", "") == name) return &child;
-    return nullptr;
-  }
-  static Box Place(const Box& parent, const Json& node) {
-    for (const Json& c : node.value("components", Json::array())) {
-      if (c.value("$type", "") != "RectTransform") continue;
-      auto at = [&](const char* key, int i, double fallback) {
-        return c.contains(key) ? c[key][i].get<double>() : fallback;
-      };
-      auto axis = [&](int i, double from, double to, double& lo, double& hi) {
-        const double a0 = from + (to - from) * at("anchorMin", i, 0.5), a1 = from + (to - from) * at("anchorMax", i, 0.5);
-        const double size = a1 - a0 + at("sizeDelta", i, 100);
-        const double pivot = at("pivot", i, 0.5);
-        lo = a0 + (a1 - a0) * pivot + at("anchoredPosition", i, 0) - size * pivot;
-        hi = lo + size;
-      };
-      Box box{};
-      axis(0, parent.x0, parent.x1, box.x0, box.x1);
-      axis(1, parent.y0, parent.y1, box.y0, box.y1);
-      return box;
-    }
-    return parent;
-  }
-
-  Json root_;
-};
 
 class SettingsReplayTest : public ::testing::Test {
  protected:
@@ -125,6 +55,27 @@ class SettingsReplayTest : public ::testing::Test {
                    " --replay " + (folder / (name + ".txt")).string() + " --frames " + std::to_string(frames) +
                    " --screenshot " + (folder / (name + ".png")).string());
   }
+  // The same in an offscreen window whose sound goes to a file: what the player hears, as
+  // interleaved float samples (two channels). Empty when there is no window or no sound
+  // device here.
+  std::vector<float> PlayHeard(const std::string& name, const std::string& input, int frames) {
+    std::ofstream(folder / (name + ".txt")) << "# frame touch phase x y\n" << input;
+    const fs::path mix = folder / (name + ".raw");
+    heard = RunToys("--package " + std::string(TOYS_PACKAGE_PATH) + " --data " + (folder / "data").string() +
+                        " --replay " + (folder / (name + ".txt")).string() + " --frames " + std::to_string(frames),
+                    "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + mix.string());
+    EXPECT_EQ(heard.exitCode, 0) << heard.output;
+    const std::string bytes = ReadText(mix);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    return samples;
+  }
+  bool NoWindowOrSound() const {
+    for (const char* why : {"no display", "cannot open a window", "no sound device"})
+      if (heard.output.find(why) != std::string::npos) return true;
+    return false;
+  }
+
   // The stored preference record of the data folder.
   Json StoredPreference() {
     const Json prefs = Json::parse(ReadText(folder / "data/prefs.json"), nullptr, false);
@@ -136,6 +87,7 @@ class SettingsReplayTest : public ::testing::Test {
     return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
   }
 
+  e2e::RunResult heard;
   const Layout level{"Level/levelView"};
   const Layout settings{"Setting/settingView"};
   fs::path folder;
@@ -160,9 +112,11 @@ TEST_F(SettingsReplayTest, ASwitchTappedInTheSettingsWindowHoldsAfterARestart) {
   auto first = Play("first", TapLines(kGearAt, gear) + TapLines(switchAt, sound) + TapLines(closeAt, close), closeAt + 30);
   ASSERT_EQ(first.exitCode, 0) << first.output;
   const std::string& out = first.output;
-  for (const char* line : {"warning: 声音文件 Buttonset 未找到", "OnRegister GameMediator:SettingMediator",
-                           "Remove GameMediator:SettingMediator"})
+  for (const char* line : {"OnRegister GameMediator:SettingMediator", "Remove GameMediator:SettingMediator"})
     EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+  // The gear's sound is found; that it is heard, and not once switched off, is told by the
+  // sound device below.
+  EXPECT_EQ(out.find("未找到"), std::string::npos) << out;
   EXPECT_LT(out.find("OnRegister GameMediator:SettingMediator"), out.find("Remove GameMediator:SettingMediator"));
   EXPECT_EQ(out.find("[ERROR"), std::string::npos) << out;
   const Json stored = StoredPreference();
@@ -185,8 +139,7 @@ TEST_F(SettingsReplayTest, ASwitchTappedInTheSettingsWindowHoldsAfterARestart) {
   auto second = Play("second", TapLines(kGearAt, gear), kGearAt + kOpened + 20);
   ASSERT_EQ(second.exitCode, 0) << second.output;
   EXPECT_NE(second.output.find("OnRegister GameMediator:SettingMediator"), std::string::npos) << second.output;
-  EXPECT_EQ(second.output.find("声音文件 Buttonset"), std::string::npos)
-      << "sound effects are off from the start: the gear's sound is not even looked for\n" << second.output;
+  EXPECT_EQ(second.output.find("未找到"), std::string::npos) << second.output;
   EXPECT_EQ(second.output.find("[ERROR"), std::string::npos) << second.output;
 
   eng::Texture2D open;
@@ -225,6 +178,71 @@ TEST_F(SettingsReplayTest, ASwitchTappedInTheSettingsWindowHoldsAfterARestart) {
                                                  << pixel(s.x, s.y).ToString() << " wanted " << s.colour.ToString();
   const eng::Color32 dimmed = pixel(gear.x0 + 14, gear.cy());
   EXPECT_LT(dimmed.r, 200) << "the room behind the window is dimmed: " << dimmed.ToString();
+}
+
+// The loudest the music alone comes to (it is mixed well below the effects), and what counts
+// as silence.
+constexpr float kMusicCeiling = 0.3f;
+constexpr float kSilence = 0.01f;
+constexpr size_t kSamplesPerSecond = 48000 * 2;  // the device the window asks for
+
+// Separate stretches above `level`, closer than a fifth of a second counting as one.
+int Bursts(const std::vector<float>& mix, float level) {
+  int bursts = 0;
+  size_t last = 0;
+  for (size_t i = 0; i < mix.size(); ++i)
+    if (std::fabs(mix[i]) > level) {
+      if (bursts == 0 || i - last > kSamplesPerSecond / 5) ++bursts;
+      last = i;
+    }
+  return bursts;
+}
+
+float Peak(const std::vector<float>& mix, size_t from = 0, size_t to = SIZE_MAX) {
+  float peak = 0;
+  for (size_t i = from; i < std::min(to, mix.size()); ++i) peak = std::max(peak, std::fabs(mix[i]));
+  return peak;
+}
+
+size_t FirstAbove(const std::vector<float>& mix, float level) {
+  for (size_t i = 0; i < mix.size(); ++i)
+    if (std::fabs(mix[i]) > level) return i;
+  return mix.size();
+}
+
+TEST_F(SettingsReplayTest, TheGearIsHeardOverTheMusicAndTheSwitchesSilenceBoth) {
+  const std::string list = "center/setting_box/set_list/";
+  const Box gear = level.Where("topleft/btn_set");
+  const Box music = settings.Where(list + "set_bgm/btn_bgm");
+  const Box sound = settings.Where(list + "set_sound/btn_sound");
+  ASSERT_GT(music.x1, music.x0);
+
+  // A returning player, whose room waits for the start button: no method starts by itself,
+  // with sounds of its own.
+  fs::create_directories(folder / "data");
+  std::ofstream(folder / "data" / "prefs.json")
+      << R"({"float": {}, "int": {"playerLevel": 2}, "string": {"PLAYER_PREFS_VERSION": "1.0.0"}})";
+  // The gear's click over the music; sound effects off (their switch clicks only when it
+  // turns them on); the music off (its switch's click is an effect, so not heard either).
+  const int soundAt = kGearAt + kOpened, musicAt = soundAt + 20, end = musicAt + 60;
+  const std::vector<float> first =
+      PlayHeard("heard", TapLines(kGearAt, gear) + TapLines(soundAt, sound) + TapLines(musicAt, music), end);
+  if (NoWindowOrSound()) GTEST_SKIP() << "no offscreen window or sound device here: " << heard.output;
+  ASSERT_GT(first.size(), 3 * kSamplesPerSecond) << heard.output;
+  const size_t click = FirstAbove(first, kMusicCeiling + 0.1f), beforeClick = kSamplesPerSecond / 10;
+  ASSERT_GT(click, beforeClick);
+  EXPECT_GT(Peak(first, 0, click - beforeClick), kSilence) << "the music plays before the gear is tapped";
+  EXPECT_LT(Peak(first), 0.999f) << "nothing clips";
+  EXPECT_EQ(Bursts(first, kMusicCeiling + 0.1f), 1) << "only the gear is heard above the music";
+  EXPECT_LT(Peak(first, first.size() - kSamplesPerSecond / 3), kSilence) << "the music is off at the end";
+  const Json stored = StoredPreference();
+  EXPECT_EQ(stored.value("fxSound", -1.0), 0.0);
+  EXPECT_EQ(stored.value("bgSound", -1.0), 0.0);
+
+  // After a restart both stay off: the gear makes no sound and there is no music.
+  const std::vector<float> second = PlayHeard("quiet", TapLines(kGearAt, gear), kGearAt + 20);
+  ASSERT_GT(second.size(), 3 * kSamplesPerSecond) << heard.output;
+  EXPECT_LT(Peak(second), kSilence);
 }
 
 }  // namespace

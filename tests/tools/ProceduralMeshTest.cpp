@@ -211,6 +211,29 @@ TEST(ProceduralMeshTest, PlacementSubMeshesColoursAndInsideSurfaces) {
   EXPECT_EQ(plain.find("0000001"), std::string::npos);
 }
 
+TEST(ProceduralMeshTest, ShapesLayTheirTextureCoordinatesIntoTheirOwnRectangle) {
+  auto mesh = Build(R"({"shapes": [
+      {"shape": "sphere", "radius": 1, "segments": 8, "rings": 4},
+      {"shape": "sheet", "cells": [2, 2], "submesh": 1, "uvRect": [0.5, 0, 1, 0.25]}]})");
+  ASSERT_TRUE(mesh);
+  const auto& uv = mesh->uv();
+  auto range = [&](int subMesh, int axis) {
+    float lo = 1e9f, hi = -1e9f;
+    for (int i : mesh->GetTriangles(subMesh)) lo = std::min(lo, uv[i][axis]), hi = std::max(hi, uv[i][axis]);
+    return std::pair<float, float>(lo, hi);
+  };
+  EXPECT_EQ(range(0, 0), (std::pair<float, float>(0, 1))) << "the whole texture by default";
+  EXPECT_EQ(range(1, 0), (std::pair<float, float>(0.5f, 1)));
+  EXPECT_EQ(range(1, 1), (std::pair<float, float>(0, 0.25f)));
+  for (const char* bad : {R"({"shapes": [{"shape": "sheet", "uvRect": [0, 0, 1.5, 1]}]})",
+                          R"({"shapes": [{"shape": "sheet", "uvRect": [0.5, 0, 0.5, 1]}]})",
+                          R"({"shapes": [{"shape": "sheet", "uvRect": [0, 0, 1]}]})"}) {
+    std::string error;
+    EXPECT_EQ(ProceduralMesh::Expand(bad, error), "") << bad;
+    EXPECT_NE(error.find("uvRect"), std::string::npos) << error;
+  }
+}
+
 TEST(ProceduralMeshTest, DescriptionsThatCannotBeBuiltAreRefusedByShape) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"shapes": [{"shape": "cone"}]})", "shape 0 (cone): is not sphere, roundedBox, lathe, extrusion or sheet"},

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the idle world's content: the clearable items' meshes and materials (bundle
 "Level"), the worker shell (bundle "Role"), the toy models with their animations (bundle
-"Character"), and the plots, cells and items of the idle world into the game scene.
+"Character"), the reward boxes, the houses and their building effect (bundle "FX"), the
+material icons (bundle "Customer"), and the plots, cells, items, boxes, houses, the world
+list and the idle camera into the game scene.
 
     tools/scripts/idle_world.py assets [--scene assets/bundles/Level/idle.scene]
 
@@ -26,10 +28,39 @@ PLOTS = 3
 CELLS = 6
 SIZE = PLOTS * CELLS
 CLEAR_TIMES = {"g": 8, "w": 20, "s": 40}  # seconds of work
-TYPES = {".": 0, "g": 1, "w": 2, "s": 3}  # EClearItemType
+TYPES = {".": 0, "g": 1, "w": 2, "s": 3, "b": 4}  # EClearItemType
+# What clearing pays: EMaterialsType (1 gold, 3 wood, 4 stone) and the amount.
+REWARDS = {"g": (1, 5), "w": (3, 3), "s": (4, 2)}
 PLAYER_LAYER = 8
 GROUND_LAYER = 9
-CAMERA_PITCH = 42  # the idle camera's pitch: the progress bars face it
+# The idle camera's pitch and field of view (the scene's; its pinch and drag are tuned to
+# them): panels over the cells face it, and the world list is laid out in its view.
+CAMERA_PITCH = 42
+CAMERA_FOV = 50
+
+# Reward boxes by cell: common boxes beside the paths (the first one free, for the first-box
+# guide), special ones deeper in. Costs and rewards are (EMaterialsType, amount, item id).
+BOXES = {
+    (7, 6): {"type": 1, "reward": (1, 30, 0), "costs": []},
+    (10, 10): {"type": 1, "reward": (3, 15, 0), "costs": [(1, 20, 0)]},
+    (3, 3): {"type": 2, "reward": (2, 1, 6010), "costs": [(3, 10, 0)]},  # the star model's ingredient
+    (15, 15): {"type": 2, "reward": (1, 100, 0), "costs": [(4, 10, 0), (3, 10, 0)]},
+}
+
+# Houses: id, footprint (first and last cell, inclusive), costs, seconds of building, and
+# their colours (walls, roof, trim). The first stands on cleared ground beside the path.
+HOUSES = [
+    {"id": 1, "min": (10, 5), "max": (11, 6), "costs": [(1, 30, 0)], "seconds": 40,
+     "walls": (1.0, 0.93, 0.82), "roof": (0.93, 0.42, 0.42), "trim": (0.62, 0.42, 0.3)},
+    {"id": 2, "min": (3, 11), "max": (5, 12), "costs": [(1, 60, 0), (3, 15, 0)], "seconds": 90,
+     "walls": (0.84, 0.93, 1.0), "roof": (0.36, 0.56, 0.86), "trim": (0.55, 0.4, 0.3)},
+    {"id": 3, "min": (13, 13), "max": (14, 14), "costs": [(1, 80, 0), (3, 20, 0), (4, 10, 0)], "seconds": 120,
+     "walls": (1.0, 0.9, 0.96), "roof": (0.62, 0.45, 0.8), "trim": (0.5, 0.36, 0.28)},
+]
+
+
+def in_house(x, y):
+    return any(h["min"][0] <= x <= h["max"][0] and h["min"][1] <= y <= h["max"][1] for h in HOUSES)
 
 
 def make_map():
@@ -40,8 +71,12 @@ def make_map():
         row = []
         for x in range(SIZE):
             on_path = x in (8, 9) or y in (8, 9)
-            under_house = x <= 2 and y >= 15
-            if on_path or under_house:
+            if (x, y) in BOXES:
+                row.append("b")
+                continue
+            # The first house's ground and the way to it start clear.
+            first_house = 10 <= x <= 12 and 4 <= y <= 7
+            if on_path or first_house:
                 row.append(".")
                 continue
             d = max(abs(x - centre), abs(y - centre))  # rings around the middle
@@ -54,6 +89,11 @@ def make_map():
                 row.append("w" if r < 0.34 else ("s" if r < 0.76 else ("g" if r < 0.92 else ".")))
         rows.append("".join(row))
     return rows
+
+
+def cell_position(x, y):
+    """A cell's place in the idle world (its plots stand centred on the world's origin)."""
+    return [x - (SIZE - 1) / 2, 0, y - (SIZE - 1) / 2]
 
 
 # ---------------------------------------------------------------------------------------
@@ -405,7 +445,29 @@ def progress_bar():
             "children": [{"name": "Fill", "components": [
                 {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [0, 0]},
                 {"$type": "Image", "color": "#7ED957", "raycastTarget": False}]}],
-        }],
+        }, reward_tip("{cell}/Bar/Tip")],
+    }
+
+
+def reward_tip(path):
+    """What a cleared cell pays, floating up from it: the material's icon and "+n"."""
+    return {
+        "name": "Tip", "active": False,
+        "components": [{"$type": "RectTransform", "sizeDelta": [120, 44], "anchoredPosition": [0, 0]},
+                       {"$type": "ItemTipsCtrl", "itemIcon": {"$ref": f"{path}/Icon", "component": "Image"},
+                        "itemNum": {"$ref": f"{path}/Num", "component": "RichText"}}],
+        "children": [
+            {"name": "Icon", "components": [
+                {"$type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [40, 40],
+                 "anchoredPosition": [-32, 0]},
+                {"$type": "Image", "sprite": {"$asset": "Customer/gold"}, "raycastTarget": False}]},
+            {"name": "Num", "components": [
+                {"$type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [80, 44],
+                 "anchoredPosition": [22, 0]},
+                {"$type": "RichText", "text": "+0", "fontSize": 34, "fontStyle": 1, "color": "#FFFFFF",
+                 "alignment": 3, "horizontalOverflow": 1, "raycastTarget": False,
+                 "outlineColor": "#6B4A2BE0", "outlineWidth": 3}]},
+        ],
     }
 
 
@@ -493,6 +555,389 @@ def write_toy_assets(character, role):
     }, compact=False)
 
 
+# Reward boxes ---------------------------------------------------------------------------
+
+BOX_MATERIALS = {
+    "mat_ido_box_wood": (0.78, 0.5, 0.3),
+    "mat_ido_box_band": (1.0, 0.8, 0.3),
+    "mat_ido_box_special": (0.72, 0.5, 0.95),
+}
+
+
+def cube(sx, sy, sz, cy=0.0):
+    """A box of the given size standing on its base at height cy."""
+    m = MeshBuilder()
+    hx, hz = sx / 2, sz / 2
+    corners = [[x, y, z] for x in (-hx, hx) for y in (cy, cy + sy) for z in (-hz, hz)]
+    centre = [0, cy + sy / 2, 0]
+    faces = [(0, 1, 3, 2), (4, 6, 7, 5), (0, 4, 5, 1), (2, 3, 7, 6), (0, 2, 6, 4), (1, 5, 7, 3)]
+    for a, b, c, d in faces:
+        m.flat_tri(corners[a], corners[b], corners[c], centre)
+        m.flat_tri(corners[a], corners[c], corners[d], centre)
+    return m
+
+
+def prism_roof(width, depth, height, overhang=0.12):
+    """A gabled roof along x: two slopes and two gable ends, standing on its eaves at 0."""
+    m = MeshBuilder()
+    hx, hz = width / 2 + overhang, depth / 2 + overhang
+    ridge = [[-hx, height, 0], [hx, height, 0]]
+    eaves_front = [[-hx, 0, -hz], [hx, 0, -hz]]
+    eaves_back = [[-hx, 0, hz], [hx, 0, hz]]
+    inside = [0, height / 3, 0]
+    m.flat_tri(eaves_front[0], ridge[0], ridge[1], inside)
+    m.flat_tri(eaves_front[0], ridge[1], eaves_front[1], inside)
+    m.flat_tri(eaves_back[0], ridge[1], ridge[0], inside)
+    m.flat_tri(eaves_back[0], eaves_back[1], ridge[1], inside)
+    m.flat_tri(eaves_front[0], eaves_back[0], ridge[0], inside)
+    m.flat_tri(eaves_front[1], ridge[1], eaves_back[1], inside)
+    return m
+
+
+def write_box_assets(level):
+    for name, colour in BOX_MATERIALS.items():
+        material(f"{level}/{name}.mat", colour)
+    write_json(f"{level}/ido_box_body.mesh", cube(0.62, 0.36, 0.46).json())
+    write_json(f"{level}/ido_box_lid.mesh", cube(0.64, 0.14, 0.48, -0.0).json())
+    write_json(f"{level}/ido_box_band.mesh", cube(0.1, 0.4, 0.5).json())
+    write_json(f"{level}/ido_box_lock.mesh", cube(0.12, 0.12, 0.05).json())
+    # The box sways a little while it waits; opening flips the lid back and swells it.
+    write_json(f"{level}/ido_box_idle.anim", clip("idle", 2.0, [
+        ("look", "localEulerAngles.z", [(0, -3), (1.0, 3), (2.0, -3)]),
+    ]), compact=False)
+    doc = clip("open", 0.9, [
+        ("look/LidPivot", "localEulerAngles.x", [(0, 0), (0.25, 12), (0.6, -115), (0.9, -110)]),
+        ("look", "localScale.x", [(0, 1), (0.3, 0.9), (0.6, 1.2), (0.9, 1.1)]),
+        ("look", "localScale.y", [(0, 1), (0.3, 1.15), (0.6, 0.9), (0.9, 1.05)]),
+        ("look", "localScale.z", [(0, 1), (0.3, 0.9), (0.6, 1.2), (0.9, 1.1)]),
+        ("look", "localEulerAngles.z", [(0, 0), (0.9, 0)]),
+    ])
+    doc["loop"] = False
+    write_json(f"{level}/ido_box_open.anim", doc, compact=False)
+    write_json(f"{level}/ido_box.controller", {
+        "$type": "AnimatorController",
+        "layers": [{"name": "Base Layer", "defaultState": "idle", "states": [
+            {"name": name, "clip": {"$asset": f"Level/ido_box_{name}"}} for name in ("idle", "open")]}],
+    }, compact=False)
+
+
+def box_panel(path, box):
+    """The panel over a box that can be opened: "点击打开" when it is free, else its costs."""
+    slots = []
+    for i in range(2):
+        slot_path = f"{path}/expendBg/cost{i}"
+        slots.append({
+            "name": f"cost{i}", "components": [
+                {"$type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [110, 44],
+                 "anchoredPosition": [-58 + 116 * i if len(box["costs"]) > 1 else 0, 0]},
+                {"$type": "ItemTipsCtrl", "itemIcon": {"$ref": f"{slot_path}/Icon", "component": "Image"},
+                 "itemNum": {"$ref": f"{slot_path}/Num", "component": "Text"}}],
+            "children": [
+                {"name": "Icon", "components": [
+                    {"$type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [38, 38],
+                     "anchoredPosition": [-30, 0]},
+                    {"$type": "Image", "sprite": {"$asset": "Customer/gold"}, "raycastTarget": False}]},
+                {"name": "Num", "components": [
+                    {"$type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [70, 44],
+                     "anchoredPosition": [20, 0]},
+                    {"$type": "Text", "text": "-0", "fontSize": 30, "fontStyle": 1, "color": "#7A3E2A",
+                     "alignment": 3, "horizontalOverflow": 1, "raycastTarget": False}]}]})
+    width = 130 if not box["costs"] else (150 if len(box["costs"]) == 1 else 250)
+    return {
+        "name": "Panel", "active": False, "position": [0, 1.3, 0.35], "rotation": [CAMERA_PITCH, 0, 0],
+        "scale": [0.008, 0.008, 0.008],
+        "components": [{"$type": "RectTransform", "sizeDelta": [width, 56]}, {"$type": "Canvas", "renderMode": 2},
+                       {"$type": "Image", "sprite": {"$asset": "Level/ui_round"}, "type": 1, "color": "#FFF8EEF0",
+                        "raycastTarget": False}],
+        "children": [
+            {"name": "lbl_reveal", "components": [
+                {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                {"$type": "Text", "text": "点击打开", "fontSize": 28, "fontStyle": 1, "color": "#7A3E2A",
+                 "alignment": 4, "horizontalOverflow": 1, "raycastTarget": False}]},
+            {"name": "expendBg", "components": [
+                {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+             "children": slots},
+        ],
+    }
+
+
+def box_model(cell_path, box):
+    """A chest on the cell: tapped, it opens; its panel floats above it."""
+    path = f"{cell_path}/item/model"
+    special = box["type"] == 2
+    shell = "Level/mat_ido_box_special" if special else "Level/mat_ido_box_wood"
+    look = {"name": "look", "rotation": [0, 8, 0], "scale": [1.35, 1.35, 1.35], "children": [
+        part("Body", "Level/ido_box_body", [shell]),
+        part("BandL", "Level/ido_box_band", ["Level/mat_ido_box_band"], (-0.2, 0, 0)),
+        part("BandR", "Level/ido_box_band", ["Level/mat_ido_box_band"], (0.2, 0, 0)),
+        {"name": "LidPivot", "position": [0, 0.36, 0.23], "children": [
+            part("Lid", "Level/ido_box_lid", [shell], (0, 0, -0.23)),
+            part("Lock", "Level/ido_box_lock", ["Level/mat_ido_box_band"], (0, -0.02, -0.48)),
+        ]},
+    ]}
+    return {
+        "name": "model",
+        "components": [
+            {"$type": "BoxRewardItem", "boxType": box["type"],
+             "rewardItem": {"rewardType": box["reward"][0], "rewardNum": box["reward"][1],
+                            "rewardId": box["reward"][2]},
+             "expendList": [{"rewardType": t, "rewardNum": n, "rewardId": i} for t, n, i in box["costs"]],
+             "boxCanvas": {"$ref": f"{path}/Panel", "component": "Transform"},
+             "boxPos": {"$ref": f"{path}/box", "component": "Transform"}},
+            {"$type": "BoxCollider", "center": [0, 0.3, 0], "size": [0.8, 0.7, 0.7]},
+        ],
+        "children": [
+            part("Soil", "Level/ido_soil", ["Level/mat_ido_soil"], (0, 0.012, 0)),
+            {"name": "box", "components": [{"$type": "Animator", "controller": {"$asset": "Level/ido_box"}},
+                                            {"$type": "AniWrapper"}],
+             "children": [look]},
+            box_panel(f"{path}/Panel", box),
+        ],
+    }
+
+
+# Houses ---------------------------------------------------------------------------------
+
+def write_house_assets(level, fx):
+    material(f"{level}/mat_ido_site.mat", (0.86, 0.7, 0.5))
+    material(f"{level}/mat_ido_found.mat", (0.7, 0.68, 0.66))
+    material(f"{level}/mat_ido_door.mat", (0.56, 0.36, 0.24))
+    material(f"{level}/mat_ido_window.mat", (0.6, 0.85, 1.0))
+    for house in HOUSES:
+        n = house["id"]
+        material(f"{level}/mat_ido_house_{n}_walls.mat", house["walls"])
+        material(f"{level}/mat_ido_house_{n}_roof.mat", house["roof"])
+        material(f"{level}/mat_ido_house_{n}_trim.mat", house["trim"])
+        w, d = footprint_size(house)
+        write_json(f"{level}/ido_house_{n}_found.mesh", cube(w - 0.15, 0.14, d - 0.15).json())
+        write_json(f"{level}/ido_house_{n}_walls.mesh", cube(w - 0.5, 1.0, d - 0.6, 0.14).json())
+        write_json(f"{level}/ido_house_{n}_roof.mesh", prism_roof(w - 0.5, d - 0.6, 0.7).json())
+        write_json(f"{level}/ido_house_{n}_site.mesh", cube(w - 0.1, 0.05, d - 0.1).json())
+    write_json(f"{level}/ido_door.mesh", cube(0.34, 0.56, 0.04).json())
+    write_json(f"{level}/ido_window.mesh", cube(0.26, 0.26, 0.04).json())
+    write_json(f"{level}/ido_post.mesh", cube(0.08, 0.45, 0.08).json())
+    # The building effect: dust puffing up and a hammer knocking.
+    material(f"{fx}/mat_fx_hammer_head.mat", (0.45, 0.47, 0.52))
+    material(f"{fx}/mat_fx_hammer_handle.mat", (0.75, 0.52, 0.3))
+    write_json(f"{fx}/fx_hammer_head.mesh", cube(0.3, 0.14, 0.14).json())
+    write_json(f"{fx}/fx_hammer_handle.mesh", cube(0.06, 0.42, 0.06).json())
+    with open(f"{fx}/fx_dust.png", "wb") as f:
+        f.write(png(32, 32, lambda x, y: [1, 1, 1, max(0.0, 1 - math.hypot(x - 15.5, y - 15.5) / 15.5) ** 1.5]))
+    write_json(f"{fx}/mat_fx_dust.mat", {"shader": "Particles/Standard Unlit",
+                                         "properties": {"_MainTex": {"$asset": "FX/fx_dust"}}}, compact=False)
+    write_json(f"{fx}/fx_hammer.anim", clip("ido_hammer", 0.5, [
+        ("Hammer", "localEulerAngles.z", [(0, 40), (0.3, 35), (0.4, -25), (0.5, 40)]),
+    ]), compact=False)
+    write_json(f"{fx}/fx_knock.controller", {
+        "$type": "AnimatorController",
+        "layers": [{"name": "Base Layer", "defaultState": "ido_hammer",
+                    "states": [{"name": "ido_hammer", "clip": {"$asset": "FX/fx_hammer"}}]}],
+    }, compact=False)
+    write_json(f"{fx}/fx_construct.tpl", {
+        "name": "fx_construct",
+        "children": [
+            {"name": "Dust", "position": [0, 0.1, 0], "components": [
+                {"$type": "ParticleSystem", "duration": 1, "looping": True, "maxParticles": 40,
+                 "startLifetime": {"min": 0.6, "max": 1.1}, "startSpeed": {"min": 0.4, "max": 0.9},
+                 "startSize": {"min": 0.2, "max": 0.42}, "startRotation": {"min": 0, "max": 360},
+                 "startColor": {"min": "#E8D9C2D0", "max": "#FFFFFFE0"}, "gravityModifier": -0.05,
+                 "rateOverTime": 14, "shape": {"shapeType": 1, "radius": 0.6},
+                 "colorOverLifetime": {"keys": [{"time": 0, "color": "#FFFFFFFF"},
+                                                {"time": 0.6, "color": "#FFFFFFC0"},
+                                                {"time": 1, "color": "#FFFFFF00"}]}},
+                {"$type": "ParticleSystemRenderer", "sharedMaterials": [{"$asset": "FX/mat_fx_dust"}]}]},
+            {"name": "Knock", "position": [0.45, 1.45, -0.35], "components": [
+                {"$type": "Animator", "controller": {"$asset": "FX/fx_knock"}}],
+             "children": [{"name": "Hammer", "rotation": [0, 0, 40], "children": [
+                 part("Handle", "FX/fx_hammer_handle", ["FX/mat_fx_hammer_handle"], (0, 0, 0)),
+                 part("Head", "FX/fx_hammer_head", ["FX/mat_fx_hammer_head"], (0, 0.4, 0)),
+             ]}]},
+        ],
+    }, compact=False)
+
+
+def footprint_size(house):
+    return (house["max"][0] - house["min"][0] + 1, house["max"][1] - house["min"][1] + 1)
+
+
+def house_panel(path, house):
+    """The panel over a house: its costs and the buy button, then the building bar."""
+    costs = house["costs"]
+    slots = []
+    for i in range(3):
+        slot = f"cost{i}"
+        slots.append({"name": slot, "components": [
+            {"$type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [100, 44],
+             "anchoredPosition": [(i - (len(costs) - 1) / 2) * 104, 0]}],
+            "children": [
+                {"name": "img_icon", "components": [
+                    {"$type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                     "sizeDelta": [38, 38], "anchoredPosition": [-28, 0]},
+                    {"$type": "Image", "sprite": {"$asset": "Customer/gold"}, "raycastTarget": False}]},
+                {"name": "lbl_num", "components": [
+                    {"$type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                     "sizeDelta": [64, 44], "anchoredPosition": [20, 0]},
+                    {"$type": "Text", "text": "0", "fontSize": 30, "fontStyle": 1, "color": "#6B4A2B",
+                     "alignment": 3, "horizontalOverflow": 1, "raycastTarget": False}]}]})
+    width = max(150, 104 * len(costs) + 24)
+    return {
+        "name": "Panel", "position": [0, 2.2, -0.2], "rotation": [CAMERA_PITCH, 0, 0], "scale": [0.009, 0.009, 0.009],
+        "components": [{"$type": "RectTransform", "sizeDelta": [width, 150]}, {"$type": "Canvas", "renderMode": 2},
+                       {"$type": "GraphicRaycaster"},
+                       {"$type": "HouseUI", "_canvas": {"$ref": f"{path}", "component": "Canvas"},
+                        "_buyUI": {"$ref": f"{path}/buy"},
+                        "_costRoot": {"$ref": f"{path}/buy/costs", "component": "Transform"},
+                        "_btnBuy": {"$ref": f"{path}/buy/btn_buy", "component": "Button"},
+                        "_builtUI": {"$ref": f"{path}/built"},
+                        "_builtSlider": {"$ref": f"{path}/built/bar", "component": "Slider"},
+                        "_builtLabel": {"$ref": f"{path}/built/lbl_built", "component": "RichText"}}],
+        "children": [
+            {"name": "buy", "components": [
+                {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+             "children": [
+                 {"name": "bg", "components": [
+                     {"$type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                      "sizeDelta": [0, 60], "anchoredPosition": [0, 0]},
+                     {"$type": "Image", "sprite": {"$asset": "Level/ui_round"}, "type": 1, "color": "#FFF8EEF2",
+                      "raycastTarget": False}]},
+                 {"name": "costs", "components": [
+                     {"$type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [0, 60],
+                      "anchoredPosition": [0, -30]}],
+                  "children": slots},
+                 {"name": "btn_buy", "components": [
+                     {"$type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "sizeDelta": [140, 66],
+                      "anchoredPosition": [0, 40]},
+                     {"$type": "Image", "sprite": {"$asset": "Level/ui_round"}, "type": 1, "color": "#4FCF7A"},
+                     {"$type": "Button"}, {"$type": "QvGrey"}],
+                  "children": [{"name": "lbl_buy", "components": [
+                      {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                      {"$type": "RichText", "text": "建造", "fontSize": 34, "fontStyle": 1, "color": "#FFFFFF",
+                       "alignment": 4, "raycastTarget": False, "outlineColor": "#2E7D4FD0", "outlineWidth": 2}]}]},
+             ]},
+            {"name": "built", "active": False, "components": [
+                {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+             "children": [
+                 {"name": "lbl_built", "components": [
+                     {"$type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [260, 40],
+                      "anchoredPosition": [0, 6]},
+                     {"$type": "RichText", "text": "BUILDING... ", "fontSize": 28, "fontStyle": 1, "color": "#FFFFFF",
+                      "alignment": 4, "horizontalOverflow": 1, "raycastTarget": False,
+                      "outlineColor": "#5A3A22E0", "outlineWidth": 3}]},
+                 {"name": "bar", "components": [
+                     {"$type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [170, 20],
+                      "anchoredPosition": [0, -26]},
+                     {"$type": "Image", "sprite": {"$asset": "Level/ui_round"}, "type": 1, "color": "#3A3344D0",
+                      "raycastTarget": False},
+                     {"$type": "Slider", "fillRect": {"$ref": f"{path}/built/bar/fill", "component": "RectTransform"},
+                      "value": 0}],
+                  "children": [{"name": "fill", "components": [
+                      {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [0, 0]},
+                      {"$type": "Image", "sprite": {"$asset": "Level/ui_round"}, "type": 1, "color": "#FFC94D",
+                       "raycastTarget": False}]}]},
+             ]},
+        ],
+    }
+
+
+def house_node(house, parent_path):
+    n = house["id"]
+    name = f"House_{n}"
+    path = f"{parent_path}/{name}"
+    (x0, y0), (x1, y1) = house["min"], house["max"]
+    a, b = cell_position(x0, y0), cell_position(x1, y1)
+    centre = [(a[0] + b[0]) / 2, 0, (a[2] + b[2]) / 2]
+    w, d = footprint_size(house)
+    walls = f"Level/mat_ido_house_{n}_walls"
+    trim = f"Level/mat_ido_house_{n}_trim"
+    front = -(d - 0.6) / 2 - 0.02
+    stage_walls = {"name": "Walls", "children": [
+        part("Walls", f"Level/ido_house_{n}_walls", [walls]),
+        part("Door", "Level/ido_door", ["Level/mat_ido_door"], (0, 0.14, front)),
+        part("WindowL", "Level/ido_window", ["Level/mat_ido_window"], (-(w - 0.5) / 2 + 0.3, 0.62, front)),
+        part("WindowR", "Level/ido_window", ["Level/mat_ido_window"], ((w - 0.5) / 2 - 0.3, 0.62, front)),
+    ]}
+    stage_roof = {"name": "Roof", "position": [0, 1.14, 0], "children": [
+        part("Roof", f"Level/ido_house_{n}_roof", [f"Level/mat_ido_house_{n}_roof"])]}
+    stage_found = {"name": "Foundation", "children": [part("Base", f"Level/ido_house_{n}_found", ["Level/mat_ido_found"])]}
+    site = {"name": "Site", "components": [
+        {"$type": "BuiltItem", "_objBuiltTile": {"$ref": f"{path}/Site/Tile"},
+         "_fxBuiltEffect": {"$ref": f"{path}/Site/Fx", "component": "Transform"}}],
+        "children": [
+            {"name": "Tile", "active": False, "children": [
+                part("Pad", f"Level/ido_house_{n}_site", ["Level/mat_ido_site"], (0, 0.01, 0)),
+                part("PostL", "Level/ido_post", [trim], (-w / 2 + 0.15, 0, -d / 2 + 0.15)),
+                part("PostR", "Level/ido_post", [trim], (w / 2 - 0.15, 0, -d / 2 + 0.15)),
+                part("PostBL", "Level/ido_post", [trim], (-w / 2 + 0.15, 0, d / 2 - 0.15)),
+                part("PostBR", "Level/ido_post", [trim], (w / 2 - 0.15, 0, d / 2 - 0.15)),
+            ]},
+            {"name": "Fx", "active": False},
+        ]}
+    return {
+        "name": name, "position": centre,
+        "components": [
+            {"$type": "HouseAttributes", "_houseAnchor": [0, 0, 0], "_houseSize": [w - 0.5, 1, d - 0.5],
+             "_builtItem": {"$ref": f"{path}/Site", "component": "BuiltItem"},
+             "_houseUI": {"$ref": f"{path}/Panel", "component": "HouseUI"},
+             "_modelItem": {"$ref": f"{path}/Model", "component": "ConstructionItem"},
+             "_costItems": [{"rewardType": t, "rewardNum": c, "rewardId": i} for t, c, i in house["costs"]],
+             "_builtDuration": house["seconds"]},
+            {"$type": "House", "initState": 0, "_id": n},
+        ],
+        "children": [
+            {"name": "Model", "components": [
+                {"$type": "ConstructionItem", "_multi": True,
+                 "_meshes": [{"$ref": f"{path}/Model/Foundation"}, {"$ref": f"{path}/Model/Walls"},
+                             {"$ref": f"{path}/Model/Roof"}]}],
+             "children": [stage_found, stage_walls, stage_roof]},
+            site,
+            house_panel(f"{path}/Panel", house),
+        ],
+    }
+
+
+# Icons of the materials -----------------------------------------------------------------
+
+def write_material_icons(customer):
+    def coin(x, y):
+        r = math.hypot(x - 31.5, y - 31.5)
+        if r > 29:
+            return [0, 0, 0, 0]
+        rim = r > 24
+        shine = 0.12 if (x - 22) ** 2 + (y - 42) ** 2 < 60 else 0
+        c = [0.93, 0.62, 0.1] if rim else [1.0, 0.8 + shine, 0.22 + shine]
+        if not rim and abs(x - 31.5) < 4 and abs(y - 31.5) < 12:
+            c = [0.93, 0.62, 0.1]
+        return c + [1.0]
+
+    def log(x, y):
+        # A log seen from its end and side: bark, and the cut with its rings.
+        cx, cy = 40.0, 32.0
+        r = math.hypot(x - cx, y - cy)
+        if r < 17:
+            ring = int(r / 4) % 2
+            return ([0.96, 0.82, 0.56] if ring == 0 else [0.88, 0.7, 0.44]) + [1.0]
+        if r < 20:
+            return [0.5, 0.32, 0.18, 1.0]
+        if 12 < y < 52 and 6 < x < cx:
+            return [0.62, 0.4, 0.23, 1.0] if (y // 6) % 2 else [0.55, 0.35, 0.2, 1.0]
+        return [0, 0, 0, 0]
+
+    def stone(x, y):
+        u, v = (x - 32) / 27, (y - 28) / 21
+        if u * u + v * v > 1 or y < 8:
+            return [0, 0, 0, 0]
+        light = 0.12 * max(0.0, v) + 0.08 * max(0.0, -u)
+        edge = u * u + v * v > 0.8
+        base = 0.52 if edge else 0.64
+        return [base + light, base + 0.02 + light, base + 0.07 + light, 1.0]
+
+    for name, pixel in (("gold", coin), ("material_01", log), ("material_02", stone)):
+        with open(f"{customer}/{name}.png", "wb") as f:
+            f.write(png(64, 64, pixel))
+        write_json(f"{customer}/{name}.sprites", {"sprites": [{"name": name, "rect": [0, 0, 64, 64],
+                                                                "pivot": [0.5, 0.5]}]})
+
+
 # The scene ------------------------------------------------------------------------------
 
 def cell_nodes(rows, world_path):
@@ -510,22 +955,26 @@ def cell_nodes(rows, world_path):
                     name = f"area_{x}_{y}"
                     path = f"{world_path}/PlotRoot/{plot_name}/Cells/{name}"
                     area = {"$type": "AreaItem", "areaItemIndex": {"x": x, "y": y}, "clearItemType": TYPES[kind],
-                            "clearprefabIndex": "gws".index(kind) + 1 if kind != "." else 0,
-                            "m_preClearprefabIndex": "gws".index(kind) + 1 if kind != "." else 0}
+                            "clearprefabIndex": "gwsb".index(kind) + 1 if kind != "." else 0,
+                            "m_preClearprefabIndex": "gwsb".index(kind) + 1 if kind != "." else 0}
                     node = {"name": name, "position": [cx - (CELLS - 1) / 2, 0, cy - (CELLS - 1) / 2],
                             "components": [area]}
                     if kind != ".":
                         area["clearItem"] = {"$ref": f"{path}/item", "component": "ClearItem"}
                         area["sliderCanvas"] = {"$ref": f"{path}/Bar"}
                         area["clearSlider"] = {"$ref": f"{path}/Bar/Slider", "component": "Slider"}
-                        node["children"] = [
-                            {"name": "item", "components": [{
-                                "$type": "ClearItem", "clearItemType": TYPES[kind],
-                                "totalClearTime": CLEAR_TIMES[kind], "itemId": f"ClearItemId_{x}_{y}",
+                        area["awardTips"] = {"$ref": f"{path}/Bar/Tip", "component": "Transform"}
+                        item = {"$type": "ClearItem", "clearItemType": TYPES[kind],
+                                "totalClearTime": CLEAR_TIMES.get(kind, 0), "itemId": f"ClearItemId_{x}_{y}",
                                 "areaId": {"x": x, "y": y}, "size": {"x": 1, "y": 1},
                                 "areaItemList": [{"$ref": path, "component": "AreaItem"}],
-                                "itemObj": {"$ref": f"{path}/item/model"}}],
-                             "children": [item_model(kind, rng)]},
+                                "itemObj": {"$ref": f"{path}/item/model"}}
+                        if kind in REWARDS:
+                            item["rewardItem"] = {"rewardType": REWARDS[kind][0], "rewardNum": REWARDS[kind][1],
+                                                  "rewardId": 0}
+                        model = box_model(path, BOXES[(x, y)]) if kind == "b" else item_model(kind, rng)
+                        node["children"] = [
+                            {"name": "item", "components": [item], "children": [model]},
                             json.loads(json.dumps(progress_bar()).replace("{cell}", path)),
                         ]
                     cells.append(node)
@@ -585,16 +1034,128 @@ def place_world(scene, rows):
     if players is None:
         players = {"name": "PlayerRoot", "position": [0, 0, 0]}
         children.append(players)
+    buildings = find(children, "BuildingRoot")
+    if buildings is None:
+        buildings = {"name": "BuildingRoot", "position": [0, 0, 0]}
+        children.append(buildings)
+    buildings["children"] = [house_node(h, "IdoWorld/BuildingRoot") for h in HOUSES]
+    world["children"] = [c for c in children if not c.get("name", "").startswith("Tree") and c.get("name") != "Scenery"]
+    world["children"].append(scenery())
     rig = find(roots, "IdoCameraRig")
-    list_path = "IdoCameraRig/WorldList" if rig is not None else "IdoWorld/WorldList"
+    if rig is None:
+        raise SystemExit("the scene has no IdoCameraRig")
+    camera = find(rig.setdefault("children", []), "Main Camera")
+    if camera is None:
+        raise SystemExit("the idle camera rig has no Main Camera")
+    # Taps on the boxes (the default layer) reach them through the event system.
+    set_component(camera, {"$type": "PhysicsRaycaster", "eventMask": 1})
+    list_path = "IdoCameraRig/Main Camera/WorldList"
     set_component(players, {"$type": "PlayerMgr", "scrollView": {"$ref": list_path, "component": "WorldScrollView"}})
-    # Where the workers off the map wait: a row low in the idle camera's view.
-    world_list = {"name": "WorldList", "position": [-2.0, 5.7, -11.4],
-                  "components": [{"$type": "WorldScrollView", "spacing": 0.35}],
-                  "children": [{"name": "Rect"}]}
-    holder = rig if rig is not None else world
-    holder.setdefault("children", [])
-    holder["children"] = [c for c in holder["children"] if c.get("name") != "WorldList"] + [world_list]
+    for component in rig.get("components", []):  # the camera's pinch pauses the list's scrolling
+        if component.get("$type") == "CameraScalePinch":
+            component["WorldScrollView"] = {"$ref": list_path, "component": "WorldScrollView"}
+    rig["children"] = [c for c in rig["children"] if c.get("name") != "WorldList"]
+    camera["children"] = [c for c in camera.get("children", []) if c.get("name") != "WorldList"] + \
+        [world_list(list_path)]
+
+
+def tree(name, position, size, rng):
+    crown = rng.choice(["Level/mat_crown", "Level/mat_leaf"])
+    h = 1.2 * size
+    return {"name": name, "position": position, "rotation": [0, rng.uniform(0, 360), 0], "children": [
+        part("Trunk", "Level/mesh_cylinder", ["Level/mat_trunk"], (0, h / 2, 0), scale=(0.3 * size, h, 0.3 * size)),
+        part("Crown", "Level/mesh_sphere", [crown], (0, h + 0.55 * size, 0), scale=(1.5 * size, 1.35 * size, 1.5 * size)),
+        part("Top", "Level/mesh_sphere", [crown], (0.15 * size, h + 1.05 * size, 0.1 * size),
+             scale=(0.95 * size, 0.85 * size, 0.95 * size)),
+    ]}
+
+
+def scenery():
+    """Trees and bushes around the map, so the view beyond its edges is a meadow, not a void."""
+    rng = random.Random(5)
+    nodes = []
+    edge = SIZE / 2 + 0.9
+    for i in range(16):  # along the far edge, two loose rows
+        x = -15 + i * 2.0 + rng.uniform(-0.5, 0.5)
+        nodes.append(tree(f"TreeN{i}", [round(x, 2), 0, round(edge + 0.6 + rng.uniform(0, 1.2), 2)], rng.uniform(0.8, 1.15), rng))
+        if i % 2 == 0:
+            nodes.append(tree(f"TreeM{i}", [round(x + 1, 2), 0, round(edge + 3.2 + rng.uniform(0, 1.5), 2)],
+                              rng.uniform(0.9, 1.3), rng))
+    for side in (-1, 1):  # along the sides
+        for j in range(9):
+            z = -9 + j * 2.2 + rng.uniform(-0.4, 0.4)
+            nodes.append(tree(f"Tree{'W' if side < 0 else 'E'}{j}", [round(side * (edge + 0.5 + rng.uniform(0, 0.8)), 2), 0,
+                                                                     round(z, 2)], rng.uniform(0.75, 1.05), rng))
+    for k in range(12):  # bushes by the paths' ends
+        x = rng.choice([-1, 1]) * rng.uniform(1.4, 3.5)
+        z = edge + rng.uniform(-0.2, 1.0)
+        sz = rng.uniform(0.35, 0.6)
+        nodes.append(part(f"Bush{k}", "Level/mesh_sphere", ["Level/mat_leaf"], (round(x, 2), sz * 0.35, round(z, 2)),
+                          scale=(sz * 1.4, sz, sz * 1.3)))
+    return {"name": "Scenery", "children": nodes}
+
+
+# The world list sits in front of the idle camera, over the bottom of the screen: a
+# world-space canvas one pixel a unit, scaled to cover the bottom LIST_PIXELS of the view at
+# LIST_DISTANCE, with one slot per worker; the workers stand on the slots, in front of a
+# soft strip.
+LIST_DISTANCE = 8.0
+LIST_PIXELS = 210
+SCREEN = (750, 1334)
+
+
+def world_list(path):
+    units_per_pixel = 2 * LIST_DISTANCE * math.tan(math.radians(CAMERA_FOV / 2)) / SCREEN[1]
+    centre_y = -(SCREEN[1] / 2 - LIST_PIXELS / 2) * units_per_pixel
+    slot = {"name": "slot", "components": [
+        {"$type": "RectTransform", "sizeDelta": [170, 190], "pivot": [0.5, 0]},
+        {"$type": "LayoutElement", "preferredWidth": 170, "preferredHeight": 190}]}
+    strip_w, strip_h = SCREEN[0] * units_per_pixel, (LIST_PIXELS - 16) * units_per_pixel
+    return {
+        "name": "WorldList", "position": [0, 0, 0],
+        "components": [{"$type": "WorldScrollView", "spacing": 0.35,
+                        "PetScrollView": {"$ref": f"{path}/Canvas/Scroll", "component": "ScrollRect"}}],
+        "children": [
+            {"name": "Rect"},
+            {"name": "Strip", "position": [0, centre_y * (LIST_DISTANCE + 0.6) / LIST_DISTANCE, LIST_DISTANCE + 0.6],
+             "scale": [strip_w * (LIST_DISTANCE + 0.6) / LIST_DISTANCE, strip_h * (LIST_DISTANCE + 0.6) / LIST_DISTANCE,
+                       0.02],
+             "components": [{"$type": "MeshFilter", "sharedMesh": {"$asset": "Level/mesh_box"}},
+                            {"$type": "MeshRenderer", "sharedMaterials": [{"$asset": "Level/mat_ido_list"}]}]},
+            {"name": "Canvas", "position": [0, centre_y, LIST_DISTANCE],
+             "scale": [units_per_pixel, units_per_pixel, units_per_pixel],
+             "components": [{"$type": "RectTransform", "sizeDelta": [SCREEN[0], LIST_PIXELS]},
+                            {"$type": "Canvas", "renderMode": 2}, {"$type": "GraphicRaycaster"}],
+             "children": [{"name": "Scroll", "components": [
+                 {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                 {"$type": "Image", "color": "#FFFFFF00"},
+                 {"$type": "RectMask2D"},
+                 {"$type": "ScrollRect", "horizontal": True, "vertical": False, "movementType": 2,
+                  "content": {"$ref": f"{path}/Canvas/Scroll/content", "component": "RectTransform"},
+                  "viewport": {"$ref": f"{path}/Canvas/Scroll", "component": "RectTransform"}}],
+                 "children": [{"name": "content", "components": [
+                     {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5],
+                      "sizeDelta": [SCREEN[0], 0]},
+                     {"$type": "HorizontalLayoutGroup", "spacing": 4, "childControlWidth": False,
+                      "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False,
+                      "childAlignment": 6, "padding": {"left": 24, "right": 24, "top": 0, "bottom": 58}},
+                     {"$type": "ContentSizeFitter", "horizontalFit": 2}],
+                     "children": [slot]}]}]},
+        ],
+    }
+
+
+def place_world_canvases(node):
+    """A world-space canvas's rectangle places it: its RectTransform writes x and y of its
+    local position from the anchored position (its parent has no rectangle), so the
+    authored position's x and y go there."""
+    comps = node.get("components", [])
+    if any(c.get("$type") == "Canvas" and c.get("renderMode") == 2 for c in comps) and "position" in node:
+        for c in comps:
+            if c.get("$type") == "RectTransform":
+                c["anchoredPosition"] = [node["position"][0], node["position"][1]]
+    for child in node.get("children", []):
+        place_world_canvases(child)
 
 
 def main():
@@ -604,12 +1165,20 @@ def main():
     args = parser.parse_args()
     bundles = os.path.join(args.assets, "bundles")
     write_item_assets(os.path.join(bundles, "Level"))
+    write_box_assets(os.path.join(bundles, "Level"))
+    os.makedirs(os.path.join(bundles, "FX"), exist_ok=True)
+    write_house_assets(os.path.join(bundles, "Level"), os.path.join(bundles, "FX"))
+    material(os.path.join(bundles, "Level", "mat_ido_list.mat"), (0.99, 0.9, 0.76), shader="Unlit/Color")
+    os.makedirs(os.path.join(bundles, "Customer"), exist_ok=True)
+    write_material_icons(os.path.join(bundles, "Customer"))
     write_toy_assets(os.path.join(bundles, "Character"), os.path.join(bundles, "Role"))
     rows = make_map()
     for path in args.scene:
         with open(path) as f:
             scene = json.load(f)
         place_world(scene, rows)
+        for root in scene["roots"]:
+            place_world_canvases(root)
         write_json(path, scene, compact=False)
     print("\n".join(reversed(rows)))
 

@@ -1,14 +1,18 @@
 #pragma once
+#include "engine/object/Ref.h"
 #include "world/actors/ActorAttributes.h"
 
 namespace Kel {
 
-// The attributes of a building: whether it has begun (its saved record handed over).
-// Houses add their construction model.
+class ConstructionItem;
+
+// The attributes of a building: its construction model and whether it has begun (its
+// saved record handed over).
 class BuildingAttributes : public ActorAttributes {
   ENG_TYPE(BuildingAttributes, ActorAttributes)
 
  public:
+  eng::Ref<ConstructionItem> _modelItem;
   bool IsBegan = false;
 
   static void DescribeFields(eng::TypeBuilder<BuildingAttributes>& b);

@@ -22,6 +22,7 @@
 #include "pkg/vcam/BlendDefinition.h"
 #include "pkg/vcam/CameraBrain.h"
 #include "pkg/vcam/VirtualCamera.h"
+#include "screens/ido/IdoMediator.h"
 #include "screens/level/BaseLevelMediator.h"
 #include "screens/loading/LoadingMediator.h"
 #include "stepflow/StepFlowchart.h"
@@ -205,12 +206,12 @@ void LevelMgr::DiyMethodEnd(const std::any&) {
   OpenIdleScreen();
 }
 
+const std::shared_ptr<UIInfo>& LevelMgr::IdleScreen() {
+  return InstalledIdleScreen() ? InstalledIdleScreen() : IdoMediator::s_view();
+}
+
 void LevelMgr::OpenIdleScreen() {
-  const std::shared_ptr<UIInfo>& page = InstalledIdleScreen();
-  if (!page) {
-    AfterIdleScreenOpened();
-    return;
-  }
+  const std::shared_ptr<UIInfo>& page = IdleScreen();
   eng::Ref<LevelMgr> self(this);
   UIManager::Instance().ShowUI(page, [self](eng::GameObject*) {
     if (LevelMgr* level = self.get()) level->AfterIdleScreenOpened();
@@ -227,9 +228,7 @@ void LevelMgr::AfterIdleScreenOpened() {
   PublishSceneChange();
 }
 
-void LevelMgr::CloseIdleScreen() {
-  if (const std::shared_ptr<UIInfo>& page = InstalledIdleScreen()) UIManager::Instance().CloseUI(page);
-}
+void LevelMgr::CloseIdleScreen() { UIManager::Instance().CloseUI(IdleScreen()); }
 
 void LevelMgr::ExitRavagePlayer() {
   SetRavagePlayer(nullptr);

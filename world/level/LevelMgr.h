@@ -62,9 +62,10 @@ class LevelMgr : public SingletonMonoBehavior<LevelMgr> {
   // The idle world's managers, installed by them; null: an empty world.
   static void SetIdleWorld(std::shared_ptr<IIdleWorld> world);
   static IIdleWorld& IdleWorld();
-  // The idle-world screen's page, installed by that screen; null: the idle world has no
-  // screen and what follows its opening runs at once.
+  // The idle-world screen's page: the game's own unless another is installed in its place
+  // (null: the game's again).
   static void SetIdleScreen(std::shared_ptr<UIInfo> page);
+  static const std::shared_ptr<UIInfo>& IdleScreen();
   static void ResetHooksForTests();
 
   EGameSceneState CurSceneState() const { return m_curSceneState; }

@@ -4,6 +4,7 @@
 #include "core/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "world/actors/IBuilding.h"
+#include "world/houses/House.h"
 #include "world/level/LevelMgr.h"
 #include "world/players/PlayerMgr.h"
 #include "world/plots/AreaItem.h"
@@ -139,6 +140,10 @@ class BuiltState : public State {
       entity->ChangeState(EPlayerState::Wait);
       return;
     }
+    if (House* building = house->Cast<House>()) {
+      building->attributes()->AddBuiltPlayer(entity);
+      m_house = eng::Ref<House>(building);
+    }
     entity->FaceTowards(house->BuildingComponent()->transform()->position());
     if (PlayerData* data = entity->playerData()) data->tarItemIdx = target->areaItemIndex;
   }
@@ -151,6 +156,14 @@ class BuiltState : public State {
       entity->ChangeState(EPlayerState::Wait);
     }
   }
+  void Exit() override {
+    if (House* house = m_house.get()) house->attributes()->RemoveBuiltPlayer(entity);
+    m_house = nullptr;
+    State::Exit();
+  }
+
+ private:
+  eng::Ref<House> m_house;  // the house whose builders it joined
 };
 
 }  // namespace

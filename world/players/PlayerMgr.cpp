@@ -27,6 +27,7 @@
 #include "ui/tutorial/ETutorialHideType.h"
 #include "ui/tutorial/GameTutorialMgr.h"
 #include "world/config/ItemConfig.h"
+#include "world/houses/House.h"
 #include "world/idle/IdleWorld.h"
 #include "world/level/LevelMgr.h"
 #include "world/players/Player.h"
@@ -288,6 +289,31 @@ bool PlayerMgr::FixPlayerPosition(Player* player) {
   player->transform()->SetPosition(free);
   player->RecordMapLocation();
   return true;
+}
+
+void PlayerMgr::FindPlayerGoToBuiltHouse(House* house) {
+  PlotAreaMgr* plots = PlotAreaMgr::Instance();
+  if (!house || !plots) return;
+  const eng::Vector3 point = house->BuildPoint();
+  _sortPlayers.clear();
+  for (const eng::Ref<Player>& p : _lstPlayers)
+    if (p) _sortPlayers.push_back(p.get());
+  std::stable_sort(_sortPlayers.begin(), _sortPlayers.end(), [&](Player* a, Player* b) {
+    return (a->transform()->position() - point).sqrMagnitude() < (b->transform()->position() - point).sqrMagnitude();
+  });
+  for (Player* player : _sortPlayers) {
+    const AreaItem* target = player->TarAreaItem();
+    if (target && target->clearItemType == EClearItemType::KBuilding) continue;
+    AreaItem* cell =
+        plots->GetNeareatBuiltAreaItem(player, plots->GetIndexByPosition(player->transform()->position()), house);
+    if (!cell) continue;
+    player->ClearTarAreaItem();
+    player->SetTarAreaItem(cell);  // with the path to a free cell beside it
+    player->ChangeState(EPlayerState::Wait);
+    house->attributes()->ComingBuiltPlayer = eng::Ref<Player>(player);
+    break;
+  }
+  _sortPlayers.clear();
 }
 
 Player* PlayerMgr::selectPlayer() const { return _selectPlayer.get(); }

@@ -18,6 +18,7 @@ class Transform;
 namespace Kel {
 
 class AreaItem;
+class House;
 class Player;
 class WorldScrollView;
 
@@ -55,6 +56,8 @@ class PlayerMgr : public SingletonMonoBehavior<PlayerMgr> {
   // True when the worker stood on a blocked cell and was moved to the nearest free one.
   bool FixPlayerPosition(Player* player);
   void OnItemSelected(eng::Transform* tf);
+  // Sends the worker nearest the house, among those not building, to a free-sided cell of it.
+  void FindPlayerGoToBuiltHouse(House* house);
 
   const std::vector<eng::Ref<Player>>& playersOnMap() const { return _lstPlayers; }
   Player* selectPlayer() const;

@@ -1,16 +1,22 @@
 #include "world/plots/AreaItem.h"
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
+#include "pkg/tween/TransformTweens.h"
+#include "pkg/tween/Tween.h"
 #include "world/actors/IBuilding.h"
 #include "world/level/LevelMgr.h"
 #include "world/players/Player.h"
 #include "world/plots/ClearItem.h"
+#include "world/plots/ItemTipsCtrl.h"
 #include "world/plots/PlotAreaMgr.h"
+#include "world/state/GameData.h"
 
 namespace Kel {
 
@@ -32,6 +38,12 @@ double AreaItem::Now() {
   if (const LevelMgr* level = LevelMgr::Instance()) return level->GetCurTime() / 1000.0;
   const auto since = eng::Time::UtcNow().time_since_epoch();  // the same clock without a controller
   return std::chrono::duration<double>(since).count();
+}
+
+double AreaItem::WorkedStretch(const ClearItemData& record, double now) const {
+  // A stretch ends at the last frame of work when the clock has since been set back.
+  const double end = std::max(now, m_lastWorkTime);
+  return std::max(0.0, end - record.startWorkTime);
 }
 
 IBuilding* AreaItem::Building() const { return m_buildingAlive ? m_building : nullptr; }
@@ -67,7 +79,15 @@ void AreaItem::UpdateClearBarValue() {
     record->startWorkTime = now;
     if (PlotAreaMgr* plots = PlotAreaMgr::Instance()) plots->UpdateClearItemData(record);
   }
-  if (record->startWorkTime == 0) record->startWorkTime = now;
+  if (record->startWorkTime == 0) {
+    record->startWorkTime = now;
+  } else if (now < m_lastWorkTime || now < record->startWorkTime) {
+    // The clock was set back: the work done so far is banked and a new stretch starts now,
+    // so progress never goes back (nor below 0).
+    record->haveWorkTime += WorkedStretch(*record, now);
+    record->startWorkTime = now;
+  }
+  m_lastWorkTime = now;
   if (clearItem->totalClearTime > 0) {
     const double progress = (now - record->startWorkTime + record->haveWorkTime) / clearItem->totalClearTime;
     if (progress <= 1) {
@@ -84,9 +104,10 @@ void AreaItem::UpdateClearBarValue() {
 void AreaItem::StopWork() {
   if (clearItem && clearItem->clearItemData && clearItem->clearItemData->startWorkTime != 0) {
     ClearItemData& record = *clearItem->clearItemData;
-    record.haveWorkTime += Now() - record.startWorkTime;
+    record.haveWorkTime += WorkedStretch(record, Now());
     record.startWorkTime = 0;
   }
+  m_lastWorkTime = 0;
   UpdateClearBarStatus(false);
 }
 
@@ -98,10 +119,46 @@ void AreaItem::OnWorkFinish() {
     record->startWorkTime = 0;
     record->haveWorkTime = 0;
     record->isRewarded = clearItem->clearItemType != EClearItemType::KBoxItem;
+    if (PlotAreaMgr* plots = PlotAreaMgr::Instance()) plots->Save();
   }
   UpdateClearBarStatus(false);
+  AddReward();
   if (record && record->isFinish && record->isRewarded) RemoveClearItem(true);
   else clearItem->UpdateClearItem();
+}
+
+void AreaItem::AddReward() {
+  if (!clearItem || clearItem->rewardItem.rewardType == EMaterialsType::KNone) return;
+  const RewardItem reward = clearItem->rewardItem;
+  GameData::Instance().AddPlayerMaterials(reward);
+  RewardManifestation(reward);
+}
+
+void AreaItem::RewardManifestation(const RewardItem& reward) {
+  UpdateClearBarStatus(false);
+  if (sliderCanvas) sliderCanvas->SetActive(true);
+  eng::Transform* tip = awardTips.get();
+  if (!tip) return;
+  tip->gameObject()->SetActive(true);
+  if (ItemTipsCtrl* ctrl = tip->gameObject()->GetComponent<ItemTipsCtrl>())
+    ctrl->SetItemTipsInfo(reward.rewardType, "+" + std::to_string(reward.rewardNum));
+  // Each tip starts from where the authored tip stands, even when one is still rising.
+  if (!m_tipRest) m_tipRest = tip->localPosition();
+  const eng::Vector3 rest = *m_tipRest;
+  tip->SetLocalPosition(rest);
+  pkg::tween::DOKill(tip);
+  eng::Ref<eng::Transform> held(tip);
+  pkg::tween::DOLocalMoveY(tip, kTipRise, kTipSeconds)->OnComplete([held, rest] {
+    if (eng::Transform* t = held.get()) {
+      t->gameObject()->SetActive(false);
+      t->SetLocalPosition(rest);
+    }
+  });
+}
+
+void AreaItem::OnBoxRewarded() {
+  const auto& record = clearItem ? clearItem->clearItemData : nullptr;
+  if (record && record->isFinish && record->isRewarded) RemoveClearItem(true);
 }
 
 void AreaItem::RemoveClearItem(bool notice) {

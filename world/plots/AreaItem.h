@@ -1,9 +1,13 @@
 #pragma once
+#include <optional>
+
+#include "engine/math/Vector3.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/object/Ref.h"
 #include "engine/scene/Component.h"
 #include "world/plots/EClearItemType.h"
 #include "world/plots/GridIndexFields.h"
+#include "world/state/RewardItem.h"
 
 namespace eng {
 class GameObject;
@@ -14,6 +18,7 @@ class Transform;
 namespace Kel {
 
 class ClearItem;
+struct ClearItemData;
 class IBuilding;
 class Player;
 
@@ -46,7 +51,14 @@ class AreaItem : public eng::Component {
   void UpdateClearBarValue();
   // Banks the running stretch of work and hides the bar.
   void StopWork();
+  // Finished: the record is kept as cleared (and saved) before the reward is paid, so a
+  // kill in between can lose that reward but never pay it twice.
   void OnWorkFinish();
+  void AddReward();
+  // The reward floating up from the cell.
+  void RewardManifestation(const RewardItem& reward);
+  // A box's item goes once its record is finished and rewarded.
+  void OnBoxRewarded();
   // Frees this cell and every other cell the item covers; with notice the neighbours
   // hear of it.
   void RemoveClearItem(bool notice);
@@ -59,7 +71,12 @@ class AreaItem : public eng::Component {
   static void DescribeFields(eng::TypeBuilder<AreaItem>& b);
 
  private:
+  static constexpr float kTipRise = 21;  // local height the reward tip floats up to
+  static constexpr float kTipSeconds = 1;
   static double Now();
+  double WorkedStretch(const ClearItemData& record, double now) const;
+  double m_lastWorkTime = 0;  // "now" at the last frame of work of this stretch
+  std::optional<eng::Vector3> m_tipRest;
   IBuilding* m_building = nullptr;
   eng::Ref<eng::Component> m_buildingAlive;
 };

@@ -7,8 +7,10 @@
 #include "core/log/Log.h"
 #include "engine/scene/Transform.h"
 #include "world/actors/IBuilding.h"
+#include "world/houses/House.h"
 #include "world/idle/IdleWorld.h"
 #include "world/plots/AreaItem.h"
+#include "world/plots/ClearItem.h"
 #include "world/plots/DictionarySerialized.h"
 #include "world/players/Player.h"
 #include "world/plots/PlotAreaConfiguration.h"
@@ -51,6 +53,11 @@ void PlotAreaMgr::Begin() {
     cell->InitClearItemData();
     m_mapAreaItems[Slot(index)] = cell;
   }
+  // A box checked its neighbours while only the cells before it were stored: with the whole
+  // map in place, a box beside a free cell that came later opens too.
+  for (const eng::Ref<AreaItem>& cell : m_mapAreaItems)
+    if (cell && cell->clearItem && cell->clearItem->clearItemType == EClearItemType::KBoxItem)
+      cell->clearItem->UpdateClearItem();
 }
 
 void PlotAreaMgr::Save() {
@@ -129,7 +136,13 @@ void PlotAreaMgr::UpdateClearItemData(const std::shared_ptr<ClearItemData>& reco
   m_allClearItemData->clearItemDataDic[record->itemId] = record;
 }
 
-IBuilding* PlotAreaMgr::GetBeingBuiltHouseByAreaItem(AreaItem* /*areaItem*/) const { return nullptr; }
+IBuilding* PlotAreaMgr::GetBeingBuiltHouseByAreaItem(AreaItem* areaItem) const {
+  IBuilding* building = areaItem ? areaItem->Building() : nullptr;
+  if (!building || building->BuildingType() != EBuildingType::House) return nullptr;
+  const House* house = building->Cast<House>();
+  const HouseData* record = house && house->attributes() ? house->attributes()->houseData.get() : nullptr;
+  return record && !record->isBuilted && record->isBeingBuilt ? building : nullptr;
+}
 
 template <class Test, class Expand>
 bool PlotAreaMgr::RingSearch(const eng::Vector2Int& start, Test test, Expand expand, eng::Vector2Int& found) {

@@ -75,7 +75,7 @@ class PlotAreaMgr : public SingletonMonoBehavior<PlotAreaMgr> {
   // first; empty when start is the target or no such cell can be reached.
   std::vector<eng::Vector2Int> FindNearestPathToReachAroundInDir8(const eng::Vector2Int& startIndex,
                                                                   const eng::Vector2Int& targetIndex);
-  // The house being built on the cell; houses come with their own component.
+  // The house standing on the cell while it is being built (bought, not finished).
   IBuilding* GetBeingBuiltHouseByAreaItem(AreaItem* areaItem) const;
 
   const std::shared_ptr<AllClearItemData>& allClearItemData() const { return m_allClearItemData; }

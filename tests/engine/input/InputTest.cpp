@@ -292,5 +292,19 @@ TEST_F(InputTest, ResetForgetsEverything) {
   EXPECT_FALSE(input.GetKey(KeyCode::Return));
 }
 
+TEST_F(InputTest, TypedCharactersAreTheFramesOwnInTheOrderTheyCame) {
+  Frame({InputEvent::Typed("12"), InputEvent::KeyDown(KeyCode::Backspace), InputEvent::Typed("木3")});
+  EXPECT_EQ(input.inputString(), "12木3");
+  EXPECT_TRUE(input.GetKeyDown(KeyCode::Backspace)) << "keys still count as keys";
+  Frame();
+  EXPECT_EQ(input.inputString(), "") << "gone the next frame";
+  Frame({InputEvent::Typed("")});
+  EXPECT_EQ(input.inputString(), "");
+  input.Feed(InputEvent::Typed("9"));
+  input.Reset();
+  Frame();
+  EXPECT_EQ(input.inputString(), "") << "a reset forgets what was queued";
+}
+
 }  // namespace
 }  // namespace eng

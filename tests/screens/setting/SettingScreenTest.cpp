@@ -19,6 +19,7 @@
 #include "pkg/haptics/Haptics.h"
 #include "screens/flow/GameManager.h"
 #include "screens/flow/GlobalBehaviourManger.h"
+#include "screens/gamemanager/BaseGameManagerMediator.h"
 #include "screens/setting/BaseSettingMediator.h"
 #include "screens/setting/SettingMediator.h"
 #include "screens/setting/SettingView.h"
@@ -284,18 +285,27 @@ TEST_F(SettingScreenTest, SwitchedOffEverythingStaysOffAfterARestart) {
   EXPECT_FALSE(MusicPlays()) << "one switch at a time";
 }
 
-TEST_F(SettingScreenTest, TheTitlesDoorOpensTheTestPanelOnceThereIsOne) {
+TEST_F(SettingScreenTest, TheTitlesDoorOpensTheGamesTestPanelOrAStandIn) {
   Open();
   auto view = View();
   ASSERT_TRUE(view);
+  const std::shared_ptr<UIInfo>& game = BaseGameManagerMediator::s_view();
   Tap(view->m_btn_gm.get());
-  EXPECT_TRUE(console.Contains("the test panel is not part of the game yet"));
+  ASSERT_TRUE(game->uiObj) << "the game's own panel, with nothing installed by the test";
+  EXPECT_TRUE(game->uiObj->activeInHierarchy());
+  EXPECT_TRUE(BaseSettingMediator::s_view()->uiObj) << "over the settings window";
+  UIManager::Instance().CloseUI(game);
+
   const std::shared_ptr<UIInfo>& panel = UI::s_toastView();  // any page stands in for it
   SettingMediator::SetTestPanel(panel);
   Tap(view->m_btn_gm.get());
   ASSERT_TRUE(panel->uiObj);
   EXPECT_TRUE(panel->uiObj->activeInHierarchy());
-  EXPECT_TRUE(BaseSettingMediator::s_view()->uiObj) << "over the settings window";
+  EXPECT_FALSE(game->uiObj);
+  UIManager::Instance().CloseUI(panel);
+
+  SettingMediator::SetTestPanel(nullptr);
+  EXPECT_EQ(SettingMediator::testPanel(), game) << "none puts the game's panel back";
   EXPECT_TRUE(Played().empty()) << "the door makes no sound";
 }
 

@@ -112,9 +112,10 @@ TEST_F(IdleWorldSceneTest, TheGameSceneBeginsItsPlotsBuildingsAndWorkersAndSaves
       AreaItem* cell = plots->GetAreaItemByIndex({x, y});
       ASSERT_NE(cell, nullptr) << x << "," << y;
       const bool empty = cell->clearItemType == EClearItemType::KNone;
+      const bool house = cell->clearItemType == EClearItemType::KBuilding;  // a house's ground
       EXPECT_EQ(plots->IsAreaWalkable(x, y), empty) << x << "," << y;
-      EXPECT_EQ(bool(cell->clearItem), !empty) << x << "," << y;
-      if (!empty) ++items;
+      EXPECT_EQ(bool(cell->clearItem), !empty && !house) << x << "," << y;
+      if (cell->clearItem) ++items;
       // Each cell stands where its index says.
       EXPECT_EQ(plots->GetIndexByPosition(cell->transform()->position()), V(x, y));
     }

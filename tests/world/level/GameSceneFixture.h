@@ -238,7 +238,7 @@ class GameSceneTest : public screens_test::ScreensTest {
     fs::copy(fs::path(TOYS_SOURCE_DIR) / "assets", sources, fs::copy_options::recursive);
     if (!squishyMethod.empty()) Write(sources / "bundles/DiyMethod/Squishy.tpl", squishyMethod);
     for (const auto& [path, text] : extraFiles) Write(sources / path, text);
-    Write(sources / "bundles/DiyMethod/Ravage.tpl", kRavageMethod);
+    if (!shippedRavage) Write(sources / "bundles/DiyMethod/Ravage.tpl", kRavageMethod);
     if (!extraSql.empty()) std::ofstream(sources / "config/item.sql", std::ios::app) << "\n" << extraSql << "\n";
     Write(sources / "bundles/Level/idleStandIn.tpl",
           R"({"name": "idleStandIn", "components": [{"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}]})");
@@ -325,6 +325,8 @@ class GameSceneTest : public screens_test::ScreensTest {
   eng::Vector2 lastFinger;
   // Appended to the shipped tables before the package is built.
   std::string extraSql;
+  // Set before SetUp: the game's own squeezing method instead of the one-step test method.
+  bool shippedRavage = false;
   // The "Squishy" method the package carries; empty keeps the shipped one.
   std::string squishyMethod = kSquishyMethod;
   // More content files (path below assets/, text), written before the package is built.

@@ -1,0 +1,120 @@
+// The real program in the idle world, from a recorded session: a toy waiting in the world
+// list is slid up onto the map, clears the grass beside the path and is paid for it, the
+// free box by the path is opened, and its gold buys the house beside the path. After a
+// restart the save holds the same world.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "tests/e2e/RunToys.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::RunToys;
+using nlohmann::json;
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+// A player past the first level (the ready room, not straight into making) with two
+// squishy toys waiting in the world list.
+constexpr const char* kPrefs = R"({"float": {}, "int": {"playerLevel": 2}, "string": {"PLAYER_PREFS_VERSION": "1.0.0"}})";
+constexpr const char* kSave = R"({"IdlePlayersKey": {"MaxPlayerId": 1002, "playerDataDic": {
+  "1001": {"diyType": 1, "analyseData": "", "prefabName": "1", "playerId": 1001, "isPutOnMap": false},
+  "1002": {"diyType": 1, "analyseData": "", "prefabName": "2", "playerId": 1002, "isPutOnMap": false}}}})";
+
+// Screen points of the shipped idle camera's first view (pixels from the bottom left).
+constexpr const char* kSession = R"(# the level screen's idle-world button
+250 0 began 670 1254
+254 0 ended 670 1254
+# the first toy of the world list, slid up and dropped on the path beside the grass (7, 5)
+300 0 began 110 124
+302 0 moved 110 140
+304 0 moved 110 200
+306 0 moved 110 260
+308 0 moved 200 400
+310 0 moved 300 550
+312 0 moved 340 614
+316 0 ended 340 614
+# eight seconds of work later: the free box at (7, 6)
+900 0 began 268 684
+904 0 ended 268 684
+# the buy button of the house beside the path
+1000 0 began 527 730
+1004 0 ended 527 730
+)";
+
+class IdleWorldReplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("toys-idle-replay-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "data");
+    Write(folder / "data/prefs.json", kPrefs);
+    Write(folder / "data/SaveFile.json", kSave);
+    Write(folder / "session.txt", kSession);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::string Common() const {
+    return std::string("--headless --package ") + TOYS_PACKAGE_PATH + " --data " + (folder / "data").string();
+  }
+  json Load(const std::string& file) const {
+    return json::parse(ReadText(folder / "data" / file), nullptr, false);
+  }
+  // The gold of the base currency, kept as JSON text in the preferences.
+  int Gold() const {
+    const json prefs = Load("prefs.json");
+    if (!prefs.contains("string") || !prefs["string"].contains("curCurrency")) return -1;
+    const json currency = json::parse(prefs["string"]["curCurrency"].get<std::string>(), nullptr, false);
+    return currency.value("gold", -1);
+  }
+
+  fs::path folder;
+};
+
+TEST_F(IdleWorldReplayTest, ASessionClearsAnItemCollectsItsRewardAndStartsAHouseAndTheSaveKeepsIt) {
+  const auto session = RunToys(Common() + " --replay " + (folder / "session.txt").string() + " --frames 1100");
+  ASSERT_EQ(session.exitCode, 0) << session.output;
+  EXPECT_EQ(session.output.find("\nerror:"), std::string::npos) << session.output;
+  EXPECT_EQ(session.output.find("[ERROR"), std::string::npos) << session.output;
+
+  const json save = Load("SaveFile.json");
+  ASSERT_TRUE(save.is_object());
+  const json items = save["ClearItemsKey"]["clearItemDataDic"];
+  EXPECT_EQ(items["ClearItemId_7_5"]["isFinish"], true) << "the grass beside the path was cleared";
+  EXPECT_EQ(items["ClearItemId_7_5"]["isRewarded"], true);
+  EXPECT_EQ(items["ClearItemId_7_6"]["isRewarded"], true) << "the box was opened";
+  const json house = save["IdleBuildingsKey"]["houseDataDic"]["1"];
+  EXPECT_EQ(house["isBeingBuilt"], true) << "the house was bought";
+  EXPECT_EQ(house["isBuilted"], false);
+  const json worker = save["IdlePlayersKey"]["playerDataDic"]["1001"];
+  EXPECT_EQ(worker["isPutOnMap"], true);
+  EXPECT_EQ(save["IdlePlayersKey"]["playerDataDic"]["1002"]["isPutOnMap"], false) << "the other still waits";
+  EXPECT_EQ(Gold(), 5) << "5 for the grass, 30 from the box, 30 paid for the house";
+
+  // The next start: the world comes back as it was left and is saved the same.
+  const auto restart = RunToys(Common() + " --frames 120");
+  ASSERT_EQ(restart.exitCode, 0) << restart.output;
+  const json again = Load("SaveFile.json");
+  ASSERT_TRUE(again.is_object());
+  for (const char* id : {"ClearItemId_7_5", "ClearItemId_7_6"}) {
+    EXPECT_EQ(again["ClearItemsKey"]["clearItemDataDic"][id]["isFinish"], true) << id;
+    EXPECT_EQ(again["ClearItemsKey"]["clearItemDataDic"][id]["isRewarded"], true) << id;
+  }
+  EXPECT_EQ(again["IdleBuildingsKey"]["houseDataDic"]["1"]["isBeingBuilt"], true);
+  EXPECT_EQ(again["IdlePlayersKey"]["playerDataDic"]["1001"]["isPutOnMap"], true);
+  EXPECT_EQ(again["IdlePlayersKey"]["MaxPlayerId"], 1002);
+  EXPECT_EQ(Gold(), 5) << "nothing paid twice, nothing lost";
+}
+
+}  // namespace

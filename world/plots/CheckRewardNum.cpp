@@ -1,0 +1,7 @@
+#include "world/plots/CheckRewardNum.h"
+
+namespace Kel {
+
+ENG_REGISTER(CheckRewardNum) {}
+
+}  // namespace Kel
