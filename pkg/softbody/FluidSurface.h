@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -49,7 +50,7 @@ class FluidSurface {
   // The buffers of the last frame, at their resolution (for tests): thickness 0 is empty.
   int bufferWidth() const { return width_; }
   int bufferHeight() const { return height_; }
-  const std::vector<float>& thickness() const { return thickness_; }
+  const std::vector<float>& thickness() const { return attributes_[kThickness]; }
 
  private:
   void Splat(const std::vector<Particle>& particles, const View& view);
@@ -60,12 +61,25 @@ class FluidSurface {
   void Composite(const View& view, const eng::RasterTarget& target);
 
   int width_ = 0, height_ = 0;
+  // The buffers' size when last cleared and the box the last frame wrote into since: the
+  // rest is still empty.
+  struct Written {
+    int width, height, x0, y0, x1, y1;
+  };
+  Written clean_{0, 0, 0, 0, 0, 0};
   float meanRadius_ = 0.05f;
   int x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;  // buffer box that holds fluid
-  std::vector<float> depth_, thickness_, weight_;
-  std::vector<eng::Vector3> color_, normal_;
-  std::vector<float> depthTemp_, thicknessTemp_, weightTemp_;
-  std::vector<eng::Vector3> colorTemp_;
+  std::vector<float> depth_, depthTemp_;
+  // What the splats add up besides depth, one plane each: their thickness, their weight and
+  // their colour by weight.
+  enum Attribute { kThickness, kWeight, kRed, kGreen, kBlue, kAttributes };
+  using Planes = std::array<std::vector<float>, kAttributes>;
+  Planes attributes_, attributesTemp_;
+  std::vector<eng::Vector3> normal_;
+  struct Extent {
+    int first, last;  // the row's first and last filled pixel; none when last < first
+  };
+  std::vector<Extent> extents_;
   // A buffer pixel lit: its own light (surface rgb), the share of the scene behind that
   // comes through (through rgb), where that is seen (the fourth values: x and y shift in
   // image pixels), how opaque its rim is, and its depth-buffer depth (infinite: no fluid).

@@ -356,7 +356,13 @@ void ParticleSolver::FindNeighbours() {
   grid_.Build(positions_, active_, reach);
   // Walking the particles in cell order keeps neighbours' data in the cache.
   active_ = grid_.sorted();
-  for (size_t a = 0; a < active_.size(); ++a) activeSlot_[size_t(active_[a])] = int(a);
+  sortedMaterial_.resize(active_.size());
+  bool anySolid = false;
+  for (size_t a = 0; a < active_.size(); ++a) {
+    activeSlot_[size_t(active_[a])] = int(a);
+    sortedMaterial_[a] = material_[size_t(active_[a])];
+    anySolid |= sortedMaterial_[a] < 0;
+  }
   const float reach2 = reach * reach;
   const size_t n = active_.size();
   fluidNeighbours_.resize(n * kMaxFluidNeighbours);
@@ -368,6 +374,7 @@ void ParticleSolver::FindNeighbours() {
   contactCount_.assign(n, 0);
   clearance_.resize(n);
   searchFrom_.resize(n);
+  const Vector4* sorted = grid_.sortedPositions().data();
   ParallelRange(int(n), kGrain, [&](int begin, int end) {
     for (int a = begin; a < end; ++a) {
       const int i = active_[size_t(a)];
@@ -379,24 +386,44 @@ void ParticleSolver::FindNeighbours() {
       int* fluid = &fluidNeighbours_[size_t(a) * kMaxFluidNeighbours];
       int* contacts = &contactNeighbours_[size_t(a) * kMaxContacts];
       int nf = 0, nc = 0, nb = 0;
-      int solids[kMaxFluidNeighbours];
-      grid_.ForEachCandidate(p, [&](int j, const Vector4& q) {
-        if (j == i) return;
-        const float dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;
-        const float r2 = dx * dx + dy * dy + dz * dz;
-        if (r2 >= reach2) return;
-        const bool otherFluid = material_[size_t(j)] >= 0;
-        if (material >= 0 && otherFluid) {
-          if (r2 < h2 && nf < kMaxFluidNeighbours) fluid[nf++] = activeSlot_[size_t(j)];
-          return;
-        }
-        // Solid particles weigh in a fluid's density: pressure keeps the fluid out of them.
-        if (material >= 0 && r2 < h2 && nb < kMaxFluidNeighbours) solids[nb++] = activeSlot_[size_t(j)];
-        // Soft-body particles meet everything but their own body.
-        if (owner_[size_t(j)] == owner) return;
-        const float reachPair = (ri + principalRadii_[size_t(j)].x) * kContactReach;
-        if (r2 < reachPair * reachPair && nc < kMaxContacts) contacts[nc++] = j;
-      });
+      int solids[kMaxFluidNeighbours], fluidRow[kMaxFluidNeighbours + 1];
+      // Candidates by their place in the cell order, which is their place in active_.
+      if (material >= 0 && !anySolid) {
+        // Among fluid only, each candidate is written at the end of the row and kept when
+        // near: no branch to guess wrong. The row has room for one past its end.
+        grid_.ForEachCandidateRun(p, [&](uint32_t begin, uint32_t end) {
+          for (uint32_t s = begin; s < end; ++s) {
+            const Vector4& q = sorted[s];
+            const float dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;
+            const float r2 = dx * dx + dy * dy + dz * dz;
+            fluidRow[nf] = int(s);
+            nf += int(r2 < h2) & int(int(s) != a) & int(nf < kMaxFluidNeighbours);
+          }
+        });
+        std::copy(fluidRow, fluidRow + nf, fluid);
+      } else {
+        grid_.ForEachCandidateRun(p, [&](uint32_t begin, uint32_t end) {
+          for (uint32_t s = begin; s < end; ++s) {
+            if (int(s) == a) continue;
+            const Vector4& q = sorted[s];
+            const float dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;
+            const float r2 = dx * dx + dy * dy + dz * dz;
+            if (r2 >= reach2) continue;
+            const bool otherFluid = sortedMaterial_[s] >= 0;
+            if (material >= 0 && otherFluid) {
+              if (r2 < h2 && nf < kMaxFluidNeighbours) fluid[nf++] = int(s);
+              continue;
+            }
+            // Solid particles weigh in a fluid's density: pressure keeps the fluid out of them.
+            if (material >= 0 && r2 < h2 && nb < kMaxFluidNeighbours) solids[nb++] = int(s);
+            // Soft-body particles meet everything but their own body.
+            const int j = active_[s];
+            if (owner_[size_t(j)] == owner) continue;
+            const float reachPair = (ri + principalRadii_[size_t(j)].x) * kContactReach;
+            if (r2 < reachPair * reachPair && nc < kMaxContacts) contacts[nc++] = j;
+          }
+        });
+      }
       fluidCount_[size_t(a)] = uint8_t(nf);
       // Solids go after the fluid neighbours, in what room is left.
       const int room = std::min(nb, kMaxFluidNeighbours - nf);

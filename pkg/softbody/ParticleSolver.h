@@ -186,6 +186,7 @@ class ParticleSolver : public eng::Behaviour {
   std::vector<int> activeSlot_;  // place in active_, -1 when inactive
   std::vector<int> freeSlots_;
   std::vector<int> active_;
+  std::vector<int> sortedMaterial_;  // material_ by place in active_, for the neighbour search
 
   // Step scratch, by solver index or by place in active_.
   // Cell-ordered copies of the positions and the fluid constraints' λ (by place in active_),
