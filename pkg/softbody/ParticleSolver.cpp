@@ -309,8 +309,12 @@ void ParticleSolver::Step(float dt) {
           if (a->isActiveAndEnabled()) a->SolveConstraints(passes);
         SolvePulls(1.0f / float(passes));
         if (anyFluid_) SolveDensities();
-        const bool moved = SolveCorrections();
-        ApplyCorrectionsAndCollide(moved);
+        if (anyFluid_ && !anyContacts_) {
+          SolveCorrections(true);
+        } else {
+          const bool moved = SolveCorrections(false);
+          ApplyCorrectionsAndCollide(moved);
+        }
       }
       UpdateVelocities(h);
       if (anyFluid_) ApplyViscosityAndDiffusion();
@@ -447,6 +451,7 @@ void ParticleSolver::FindNeighbours() {
       contactCount_[size_t(a)] = uint8_t(nc);
     }
   });
+  anyContacts_ = std::any_of(contactCount_.begin(), contactCount_.end(), [](uint8_t c) { return c > 0; });
 }
 
 // Four neighbours' offsets (p − q) from the cell-ordered copies. Two particles on one spot
@@ -520,7 +525,7 @@ void ParticleSolver::SolveDensities() {
   });
 }
 
-bool ParticleSolver::SolveCorrections() {
+bool ParticleSolver::SolveCorrections(bool apply) {
   if (!anyFluid_) return false;
   ParallelRange(activeParticleCount(), kGrain, [&](int begin, int end) {
     for (int a = begin; a < end; ++a) {
@@ -562,6 +567,7 @@ bool ParticleSolver::SolveCorrections() {
         }
       }
       delta_[i] = move;
+      if (apply) positions_[i] = WithW(MovedAndCollided(a, true), positions_[i].w);
     }
   });
   return true;
@@ -578,49 +584,51 @@ void ParticleSolver::SolvePulls(float share) {
   }
 }
 
+Vector3 ParticleSolver::MovedAndCollided(int a, bool moved) {
+  const size_t i = size_t(active_[size_t(a)]);
+  const float wi = w_[i];
+  Vector3 x = Xyz(positions_[i]);
+  if (moved) x += delta_[i];
+  // Soft-body particles and what they touch, pushed apart by their masses, after the
+  // fluid has moved both: the last word before the colliders is that they do not overlap.
+  if (const int count = contactCount_[size_t(a)]; count > 0) {
+    const float ri = principalRadii_[i].x;
+    const Vector3 here = x;
+    const int* list = &contactNeighbours_[size_t(a) * kMaxContacts];
+    for (int k = 0; k < count; ++k) {
+      const size_t j = size_t(list[k]);
+      Vector3 there = Xyz(positions_[j]);
+      if (moved) there += delta_[j];
+      const Vector3 d = here - there;
+      const float rr = ri + principalRadii_[j].x;
+      const float r2 = d.sqrMagnitude();
+      if (r2 >= rr * rr || r2 < 1e-18f) continue;
+      const float r = std::sqrt(r2);
+      x += d * ((rr - r) / r * (wi / (wi + w_[j])));
+    }
+  }
+  // Still farther from every collider than the ball's size since the search measured it
+  // (the way from prev included): nothing to meet.
+  const Vector3 from = searchFrom_[size_t(a)];
+  const float free = clearance_[size_t(a)] - 2 * principalRadii_[i].x;
+  const float moved2 = std::max((x - from).sqrMagnitude(), (Xyz(prev_[i]) - from).sqrMagnitude());
+  if (!colliders_.empty() && !(free > 0 && moved2 < free * free)) {
+    SolverColliders::Push push;
+    colliders_.Collide(x, Xyz(prev_[i]), principalRadii_[i].x, push);
+    if (push.touched) {
+      contactPush_[i] += push.normal;
+      contactFriction_[i] = std::max(contactFriction_[i], push.friction);
+    }
+  }
+  return x;
+}
+
 void ParticleSolver::ApplyCorrectionsAndCollide(bool moved) {
-  bool contacts = false;
-  for (uint8_t c : contactCount_) contacts |= c > 0;
-  if (!moved && !contacts && colliders_.empty()) return;
+  if (!moved && !anyContacts_ && colliders_.empty()) return;
   ParallelRange(activeParticleCount(), kGrain, [&](int begin, int end) {
     for (int a = begin; a < end; ++a) {
       const size_t i = size_t(active_[size_t(a)]);
-      const float wi = w_[i];
-      if (wi <= 0) continue;
-      Vector3 x = Xyz(positions_[i]);
-      if (moved) x += delta_[i];
-      // Soft-body particles and what they touch, pushed apart by their masses, after the
-      // fluid has moved both: the last word before the colliders is that they do not overlap.
-      if (const int count = contactCount_[size_t(a)]; count > 0) {
-        const float ri = principalRadii_[i].x;
-        const Vector3 here = x;
-        const int* list = &contactNeighbours_[size_t(a) * kMaxContacts];
-        for (int k = 0; k < count; ++k) {
-          const size_t j = size_t(list[k]);
-          Vector3 there = Xyz(positions_[j]);
-          if (moved) there += delta_[j];
-          const Vector3 d = here - there;
-          const float rr = ri + principalRadii_[j].x;
-          const float r2 = d.sqrMagnitude();
-          if (r2 >= rr * rr || r2 < 1e-18f) continue;
-          const float r = std::sqrt(r2);
-          x += d * ((rr - r) / r * (wi / (wi + w_[j])));
-        }
-      }
-      // Still farther from every collider than the ball's size since the search measured it
-      // (the way from prev included): nothing to meet.
-      const Vector3 from = searchFrom_[size_t(a)];
-      const float free = clearance_[size_t(a)] - 2 * principalRadii_[i].x;
-      const float moved2 = std::max((x - from).sqrMagnitude(), (Xyz(prev_[i]) - from).sqrMagnitude());
-      if (!colliders_.empty() && !(free > 0 && moved2 < free * free)) {
-        SolverColliders::Push push;
-        colliders_.Collide(x, Xyz(prev_[i]), principalRadii_[i].x, push);
-        if (push.touched) {
-          contactPush_[i] += push.normal;
-          contactFriction_[i] = std::max(contactFriction_[i], push.friction);
-        }
-      }
-      nextPosition_[i] = WithW(x, positions_[i].w);
+      if (w_[i] > 0) nextPosition_[i] = WithW(MovedAndCollided(a, moved), positions_[i].w);
     }
   });
   // Written back only once every particle has read its neighbours as they stood: in place,

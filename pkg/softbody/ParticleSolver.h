@@ -153,10 +153,15 @@ class ParticleSolver : public eng::Behaviour {
   void Predict(float h);
   void FindNeighbours();
   void SolveDensities();
-  // Fluid corrections into delta_; false when there is no fluid.
-  bool SolveCorrections();
+  // Fluid corrections into delta_; false when there is no fluid. apply: each particle moves
+  // by its correction and meets the colliders in the same pass (only while no particle has a
+  // contact, which would read its neighbours' positions).
+  bool SolveCorrections(bool apply);
   void SolvePulls(float share);
   void ApplyCorrectionsAndCollide(bool moved);
+  // Where particle a (place in active_) goes: its position, with its correction when moved,
+  // pushed off its contacts and out of the colliders.
+  eng::Vector3 MovedAndCollided(int a, bool moved);
   void UpdateVelocities(float h);
   void ApplyViscosityAndDiffusion();
 
@@ -201,6 +206,7 @@ class ParticleSolver : public eng::Behaviour {
   // those of the solid ones that count in its density.
   std::vector<int> fluidNeighbours_, contactNeighbours_;
   std::vector<uint8_t> fluidCount_, densityCount_, contactCount_;
+  bool anyContacts_ = false;
   // The collider walls near each fluid particle (fixed-size rows), measured once a substep.
   std::vector<NearWall> walls_;
   std::vector<uint8_t> wallCount_;
