@@ -202,32 +202,31 @@ void FluidSurface::Smooth(const View& view) {
       for (int y = y0_ + begin; y < y0_ + end; ++y) row(y);
     });
   };
+  // Where each row of a buffer holds anything (what the splats filled first, then what each
+  // pass filled): a pixel none of whose taps reaches that stays empty, and is written so
+  // without its taps.
+  for (std::vector<Extent>& e : passExtents_) e.assign(size_t(height_), Extent{0, -1});
+  auto extentOf = [&](const float* row, int begin, int end, bool depth) {
+    auto filled = [&](int x) { return depth ? row[x] != kEmpty : row[x] > 0; };
+    int first = begin, last = end - 1;
+    while (first <= last && !filled(first)) ++first;
+    while (last >= first && !filled(last)) --last;
+    return Extent{first, last};
+  };
   kernel_.resize(depth_.size());
   rows([&](int y) {
     for (int x = x0_; x < x1_; ++x) {
       const size_t i = size_t(y) * size_t(width_) + size_t(x);
       kernel_[i] = uint8_t(depth_[i] == kEmpty ? emptyKernel : kernelAt(depth_[i]));
     }
+    passExtents_[0][size_t(y)] = extentOf(depth_.data() + size_t(y) * size_t(width_), x0_, x1_, true);
   });
-  // Where each row of a buffer holds anything; a pixel none of whose taps reaches that stays
-  // empty, and is written so without its taps.
-  extents_.resize(size_t(height_));
-  auto findExtents = [&](const std::vector<float>& plane, bool depth) {
-    rows([&](int y) {
-      const float* row = plane.data() + size_t(y) * size_t(width_);
-      auto filled = [&](int x) { return depth ? row[x] != kEmpty : row[x] > 0; };
-      int first = x0_, last = x1_ - 1;
-      while (first <= last && !filled(first)) ++first;
-      while (last >= first && !filled(last)) --last;
-      extents_[size_t(y)] = {first, last};
-    });
-  };
   // The pixels of row y that a pass along x (stepX 1) or y may fill: [begin, end).
-  auto reached = [&](int y, int stepX, int& begin, int& end) {
+  auto reached = [&](int y, int stepX, const std::vector<Extent>& extents, int& begin, int& end) {
     int first = x1_, last = x0_ - 1;
     for (int k = stepX ? 0 : -kMaxKernel; k <= (stepX ? 0 : kMaxKernel); ++k) {
       if (y + k < y0_ || y + k >= y1_) continue;
-      const Extent& e = extents_[size_t(y + k)];
+      const Extent& e = extents[size_t(y + k)];
       if (e.first > e.last) continue;
       first = std::min(first, e.first), last = std::max(last, e.last);
     }
@@ -255,15 +254,15 @@ void FluidSurface::Smooth(const View& view) {
   };
   // The depth, along x (stepX 1) or y, from src into dst: a bilateral blur, and empty pixels
   // take the surface's depth where enough of the surface is near.
-  auto depthPass = [&](int stepX, const std::vector<float>& src, std::vector<float>& dst) {
+  auto depthPass = [&](int stepX, const std::vector<float>& src, std::vector<float>& dst,
+                       const std::vector<Extent>& extentsIn, std::vector<Extent>& extentsOut) {
     const ptrdiff_t stride = stepX ? 1 : width_;
-    findExtents(src, true);
     auto finish = [&](bool filled, float valid, float plain, float sum, float total) {
       return (filled || valid > 0.5f * plain) && total > 0 ? sum / total : kEmpty;
     };
     rows([&](int y) {
       int begin, end;
-      reached(y, stepX, begin, end);
+      reached(y, stepX, extentsIn, begin, end);
       float* out = dst.data() + size_t(y) * size_t(width_);
       std::fill(out + x0_, out + begin, kEmpty);
       std::fill(out + end, out + x1_, kEmpty);
@@ -313,15 +312,16 @@ void FluidSurface::Smooth(const View& view) {
         out[x] = finish(z != kEmpty, valid, plain, sum, total);
         ++x;
       }
+      extentsOut[size_t(y)] = extentOf(out, begin, end, true);
     });
   };
   // Thickness, weight and colour: a plain blur.
-  auto attributePass = [&](int stepX, const Planes& src, Planes& dst) {
+  auto attributePass = [&](int stepX, const Planes& src, Planes& dst, const std::vector<Extent>& extentsIn,
+                           std::vector<Extent>& extentsOut) {
     const ptrdiff_t stride = stepX ? 1 : width_;
-    findExtents(src[kWeight], false);
     rows([&](int y) {
       int begin, end;
-      reached(y, stepX, begin, end);
+      reached(y, stepX, extentsIn, begin, end);
       const size_t rowStart = size_t(y) * size_t(width_);
       for (std::vector<float>& plane : dst) {
         std::fill(plane.data() + rowStart + size_t(x0_), plane.data() + rowStart + size_t(begin), 0.0f);
@@ -358,17 +358,21 @@ void FluidSurface::Smooth(const View& view) {
         for (int a = 0; a < kAttributes; ++a) dst[size_t(a)][i] = sums[a] * inverse;
         ++x;
       }
+      extentsOut[size_t(y)] = extentOf(dst[kWeight].data() + rowStart, begin, end, false);
     });
   };
   depthTemp_.resize(depth_.size());
   for (std::vector<float>& plane : attributesTemp_) plane.resize(depth_.size());
-  attributePass(1, attributes_, attributesTemp_);
-  attributePass(0, attributesTemp_, attributes_);
+  // What the splats filled is where both weight and depth are.
+  const std::vector<Extent>& splatted = passExtents_[0];
+  std::vector<Extent>&across = passExtents_[1], &down = passExtents_[2];
+  attributePass(1, attributes_, attributesTemp_, splatted, across);
+  attributePass(0, attributesTemp_, attributes_, across, down);
   // The depth twice over: one round leaves the spheres' bumps.
-  for (int round = 0; round < 2; ++round) {
-    depthPass(1, depth_, depthTemp_);
-    depthPass(0, depthTemp_, depth_);
-  }
+  depthPass(1, depth_, depthTemp_, splatted, across);
+  depthPass(0, depthTemp_, depth_, across, down);
+  depthPass(1, depth_, depthTemp_, down, across);
+  depthPass(0, depthTemp_, depth_, across, down);
 }
 
 void FluidSurface::Normals(const View& view) {

@@ -79,7 +79,8 @@ class FluidSurface {
   struct Extent {
     int first, last;  // the row's first and last filled pixel; none when last < first
   };
-  std::vector<Extent> extents_;
+  std::vector<Extent> extents_;        // of the shaded pixels
+  std::vector<Extent> passExtents_[3];  // of the splats and of the blurs' passes
   // A buffer pixel lit: its own light (surface rgb), the share of the scene behind that
   // comes through (through rgb), where that is seen (the fourth values: x and y shift in
   // image pixels), how opaque its rim is, and its depth-buffer depth (infinite: no fluid).
