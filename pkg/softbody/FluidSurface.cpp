@@ -103,8 +103,8 @@ void FluidSurface::Splat(const std::vector<Particle>& particles, const View& vie
   x0_ = width_, y0_ = height_, x1_ = 0, y1_ = 0;
   double radiusSum = 0;
   int kept = 0;
-  std::vector<int> used;
-  used.reserve(particles.size());
+  std::vector<int>& used = usedParticles_;
+  used.clear();
   for (size_t k = 0; k < particles.size(); ++k) {
     const Particle& q = particles[k];
     const float w = p(3, 2) * q.view.z + p(3, 3);

@@ -104,6 +104,7 @@ class FluidSurface {
     int y0, y1;
   };
   std::vector<Footprint> footprints_;
+  std::vector<int> usedParticles_;  // the particle of each footprint
 };
 
 }  // namespace pkg::softbody

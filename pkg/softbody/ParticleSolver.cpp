@@ -74,9 +74,14 @@ ParticleActor* ParticleSolver::ActorOf(int index) const {
 
 std::vector<ParticleActor*> ParticleSolver::LiveActors() const {
   std::vector<ParticleActor*> out;
+  LiveActors(out);
+  return out;
+}
+
+void ParticleSolver::LiveActors(std::vector<ParticleActor*>& out) const {
+  out.clear();
   for (const auto& r : actors_)
     if (ParticleActor* a = r.get()) out.push_back(a);
-  return out;
 }
 
 void ParticleSolver::AddActor(ParticleActor* actor) { eng::AddUnique(actors_, actor); }
@@ -262,7 +267,8 @@ void ParticleSolver::Step(float dt) {
   gravityLocal_ = toWorld.inverse().MultiplyVector(gravity_);
   pins_.clear();
   pulls_.clear();
-  const std::vector<ParticleActor*> actors = LiveActors();
+  LiveActors(stepActors_);
+  const std::vector<ParticleActor*>& actors = stepActors_;
   for (ParticleActor* a : actors)
     if (a->isActiveAndEnabled()) a->BeginStep(dt);
 
@@ -712,7 +718,8 @@ void ParticleSolver::UpdateRenderState(float alpha) {
       renderable_[i] = Vector4::LerpUnclamped(stepStart_[i], positions_[i], alpha);
     }
   });
-  for (ParticleActor* actor : LiveActors())
+  LiveActors(renderActors_);
+  for (ParticleActor* actor : renderActors_)
     if (actor->isActiveAndEnabled()) actor->UpdateRenderState();
 }
 

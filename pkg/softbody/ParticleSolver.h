@@ -148,6 +148,7 @@ class ParticleSolver : public eng::Behaviour {
   };
 
   std::vector<ParticleActor*> LiveActors() const;
+  void LiveActors(std::vector<ParticleActor*>& out) const;
   void Offsets(int self, const eng::Vector4& p, const int* four, Float4& dx, Float4& dy, Float4& dz, Float4& r2) const;
   void Resize(size_t count);
   void Predict(float h);
@@ -174,6 +175,8 @@ class ParticleSolver : public eng::Behaviour {
   bool interpolation_ = true;
 
   std::vector<eng::Ref<ParticleActor>> actors_;
+  // The live actors of the running step and of the render-state update, kept for their room.
+  std::vector<ParticleActor*> stepActors_, renderActors_;
   std::vector<FluidMaterial> materials_;
   int64_t stepCount_ = 0;
   eng::Vector3 gravityLocal_;
