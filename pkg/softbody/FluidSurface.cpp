@@ -75,23 +75,13 @@ void FluidSurface::Render(const std::vector<Particle>& particles, const View& vi
     depth_.assign(n, kEmpty);
     for (std::vector<float>& plane : attributes_) plane.assign(n, 0.0f);
     clean_ = {width_, height_, 0, 0, 0, 0};
-  } else {
-    // Only the last frame's box holds anything.
-    ParallelRange(clean_.y1 - clean_.y0, 32, [&](int begin, int end) {
-      for (int y = clean_.y0 + begin; y < clean_.y0 + end; ++y) {
-        const size_t from = size_t(y) * size_t(width_) + size_t(clean_.x0), to = from + size_t(clean_.x1 - clean_.x0);
-        std::fill(depth_.begin() + ptrdiff_t(from), depth_.begin() + ptrdiff_t(to), kEmpty);
-        for (std::vector<float>& plane : attributes_)
-          std::fill(plane.begin() + ptrdiff_t(from), plane.begin() + ptrdiff_t(to), 0.0f);
-      }
-    });
-    clean_.x0 = clean_.y0 = clean_.x1 = clean_.y1 = 0;
   }
+  // Splat clears what the last frame left in the box it wrote (the rest is still empty).
   Splat(particles, view);
+  clean_.x0 = clean_.y0 = clean_.x1 = clean_.y1 = 0;
   if (x0_ >= x1_ || y0_ >= y1_) return;
   Smooth(view);
   clean_.x0 = x0_, clean_.y0 = y0_, clean_.x1 = x1_, clean_.y1 = y1_;
-  Normals(view);
   Composite(view, target);
 }
 
@@ -123,7 +113,20 @@ void FluidSurface::Splat(const std::vector<Particle>& particles, const View& vie
     radiusSum += q.radius;
     ++kept;
   }
-  if (kept == 0) return;
+  // Rows [from, to) of the last frame's box made empty again.
+  auto clearRows = [&](int from, int to) {
+    for (int y = std::max(from, clean_.y0); y < std::min(to, clean_.y1); ++y) {
+      const size_t first = size_t(y) * size_t(width_) + size_t(clean_.x0), last = first + size_t(clean_.x1 - clean_.x0);
+      std::fill(depth_.begin() + ptrdiff_t(first), depth_.begin() + ptrdiff_t(last), kEmpty);
+      for (std::vector<float>& plane : attributes_)
+        std::fill(plane.begin() + ptrdiff_t(first), plane.begin() + ptrdiff_t(last), 0.0f);
+    }
+  };
+  if (kept == 0) {
+    ParallelRange(clean_.y1 - clean_.y0, 32,
+                  [&](int begin, int end) { clearRows(clean_.y0 + begin, clean_.y0 + end); });
+    return;
+  }
   meanRadius_ = float(radiusSum / kept);
   // Rows in bands, each band filled by one worker from the footprints that reach it.
   const int bands = std::min(kBands, height_);
@@ -136,6 +139,7 @@ void FluidSurface::Splat(const std::vector<Particle>& particles, const View& vie
   ParallelRange(bands, 1, [&](int begin, int end) {
     for (int b = begin; b < end; ++b) {
       const int rowStart = b * bandHeight, rowEnd = std::min(height_, rowStart + bandHeight);
+      clearRows(rowStart, rowEnd);
       float* thickness = attributes_[kThickness].data();
       float* weight = attributes_[kWeight].data();
       float* red = attributes_[kRed].data();
@@ -213,14 +217,16 @@ void FluidSurface::Smooth(const View& view) {
     while (last >= first && !filled(last)) --last;
     return Extent{first, last};
   };
+  // Each row's kernels and what the splats filled in it, made by the first pass as it goes:
+  // a pass along x reads only its own row of them.
   kernel_.resize(depth_.size());
-  rows([&](int y) {
+  auto prepareRow = [&](int y) {
     for (int x = x0_; x < x1_; ++x) {
       const size_t i = size_t(y) * size_t(width_) + size_t(x);
       kernel_[i] = uint8_t(depth_[i] == kEmpty ? emptyKernel : kernelAt(depth_[i]));
     }
     passExtents_[0][size_t(y)] = extentOf(depth_.data() + size_t(y) * size_t(width_), x0_, x1_, true);
-  });
+  };
   // The pixels of row y that a pass along x (stepX 1) or y may fill: [begin, end).
   auto reached = [&](int y, int stepX, const std::vector<Extent>& extents, int& begin, int& end) {
     int first = x1_, last = x0_ - 1;
@@ -317,9 +323,10 @@ void FluidSurface::Smooth(const View& view) {
   };
   // Thickness, weight and colour: a plain blur.
   auto attributePass = [&](int stepX, const Planes& src, Planes& dst, const std::vector<Extent>& extentsIn,
-                           std::vector<Extent>& extentsOut) {
+                           std::vector<Extent>& extentsOut, bool first) {
     const ptrdiff_t stride = stepX ? 1 : width_;
     rows([&](int y) {
+      if (first) prepareRow(y);
       int begin, end;
       reached(y, stepX, extentsIn, begin, end);
       const size_t rowStart = size_t(y) * size_t(width_);
@@ -366,8 +373,8 @@ void FluidSurface::Smooth(const View& view) {
   // What the splats filled is where both weight and depth are.
   const std::vector<Extent>& splatted = passExtents_[0];
   std::vector<Extent>&across = passExtents_[1], &down = passExtents_[2];
-  attributePass(1, attributes_, attributesTemp_, splatted, across);
-  attributePass(0, attributesTemp_, attributes_, across, down);
+  attributePass(1, attributes_, attributesTemp_, splatted, across, true);
+  attributePass(0, attributesTemp_, attributes_, across, down, false);
   // The depth twice over: one round leaves the spheres' bumps.
   depthPass(1, depth_, depthTemp_, splatted, across);
   depthPass(0, depthTemp_, depth_, across, down);
@@ -375,48 +382,36 @@ void FluidSurface::Smooth(const View& view) {
   depthPass(0, depthTemp_, depth_, across, down);
 }
 
-void FluidSurface::Normals(const View& view) {
-  const eng::Matrix4x4& p = view.projection;
-  // Shading reads the normals of fluid pixels only, each set below.
-  normal_.resize(depth_.size());
+Vector3 FluidSurface::NormalAt(const eng::Matrix4x4& p, int x, int y, float z) const {
   const float W = float(width_), H = float(height_);
-  auto point = [&](int x, int y, float z) {
-    return ViewPoint(p, (float(x) + 0.5f) / W * 2 - 1, (float(y) + 0.5f) / H * 2 - 1, z);
+  auto point = [&](int px, int py, float pz) {
+    return ViewPoint(p, (float(px) + 0.5f) / W * 2 - 1, (float(py) + 0.5f) / H * 2 - 1, pz);
   };
-  ParallelRange(y1_ - y0_, 8, [&](int begin, int end) {
-    for (int y = y0_ + begin; y < y0_ + end; ++y)
-      for (int x = x0_; x < x1_; ++x) {
-        const size_t i = size_t(y) * size_t(width_) + size_t(x);
-        const float z = depth_[i];
-        if (z == kEmpty) continue;
-        normal_[i] = Vector3(0, 0, -1);
-        const Vector3 c = point(x, y, z);
-        // Of the two one-sided differences, the smaller: it stays on this side of an edge.
-        auto side = [&](int dx, int dy, Vector3& out) {
-          const int sx = x + dx, sy = y + dy;
-          if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) return false;
-          const float zs = depth_[size_t(sy) * size_t(width_) + size_t(sx)];
-          if (zs == kEmpty) return false;
-          out = (point(sx, sy, zs) - c) * float(dx + dy);
-          return true;
-        };
-        auto derivative = [&](int dx, int dy) {
-          Vector3 a, b;
-          const bool ha = side(dx, dy, a), hb = side(-dx, -dy, b);
-          if (ha && hb) return std::fabs(a.z) < std::fabs(b.z) ? a : b;
-          if (ha) return a;
-          if (hb) return b;
-          return Vector3::zero();
-        };
-        const Vector3 ddx = derivative(1, 0), ddy = derivative(0, 1);
-        Vector3 n = Vector3::Cross(ddy, ddx);
-        const float len = n.magnitude();
-        if (len < 1e-12f) continue;
-        n = n / len;
-        if (n.z > 0) n = -n;
-        normal_[i] = n;
-      }
-  });
+  const Vector3 c = point(x, y, z);
+  // Of the two one-sided differences, the smaller: it stays on this side of an edge.
+  auto side = [&](int dx, int dy, Vector3& out) {
+    const int sx = x + dx, sy = y + dy;
+    if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) return false;
+    const float zs = depth_[size_t(sy) * size_t(width_) + size_t(sx)];
+    if (zs == kEmpty) return false;
+    out = (point(sx, sy, zs) - c) * float(dx + dy);
+    return true;
+  };
+  auto derivative = [&](int dx, int dy) {
+    Vector3 a, b;
+    const bool ha = side(dx, dy, a), hb = side(-dx, -dy, b);
+    if (ha && hb) return std::fabs(a.z) < std::fabs(b.z) ? a : b;
+    if (ha) return a;
+    if (hb) return b;
+    return Vector3::zero();
+  };
+  const Vector3 ddx = derivative(1, 0), ddy = derivative(0, 1);
+  Vector3 n = Vector3::Cross(ddy, ddx);
+  const float len = n.magnitude();
+  if (len < 1e-12f) return Vector3(0, 0, -1);
+  n = n / len;
+  if (n.z > 0) n = -n;
+  return n;
 }
 
 void FluidSurface::Shade(const View& view, float toImageX, float toImageY) {
@@ -446,7 +441,7 @@ void FluidSurface::Shade(const View& view, float toImageX, float toImageY) {
         shaded.last = x;
         const Vector3 tint(attributes_[kRed][i] / weight, attributes_[kGreen][i] / weight,
                            attributes_[kBlue][i] / weight);
-        const Vector3 n = normal_[i];
+        const Vector3 n = NormalAt(p, x, y, z);
         const float layers = thickness / layer;
         Vector3 eye(0, 0, -1);
         if (perspective)

@@ -55,7 +55,8 @@ class FluidSurface {
  private:
   void Splat(const std::vector<Particle>& particles, const View& view);
   void Smooth(const View& view);
-  void Normals(const View& view);
+  // The surface's normal at a pixel of the smoothed depth (z its depth).
+  eng::Vector3 NormalAt(const eng::Matrix4x4& projection, int x, int y, float z) const;
   // Lights each buffer pixel; what the image pixels then blend.
   void Shade(const View& view, float toImageX, float toImageY);
   void Composite(const View& view, const eng::RasterTarget& target);
@@ -75,7 +76,6 @@ class FluidSurface {
   enum Attribute { kThickness, kWeight, kRed, kGreen, kBlue, kAttributes };
   using Planes = std::array<std::vector<float>, kAttributes>;
   Planes attributes_, attributesTemp_;
-  std::vector<eng::Vector3> normal_;
   struct Extent {
     int first, last;  // the row's first and last filled pixel; none when last < first
   };
