@@ -31,7 +31,11 @@ void AnimationSystem::Remove(Animator* animator) {
 }
 
 void AnimationSystem::Tick(bool physicsStep) {
-  const auto animators = animators_;  // events may enable or disable animators
+  // A copy, as events may enable or disable animators; made in storage kept from tick to
+  // tick (taken for the tick, so that a tick inside a tick makes its own).
+  std::vector<Ref<Animator>> animators;
+  animators.swap(tickCopy_);
+  animators.assign(animators_.begin(), animators_.end());
   for (const auto& ref : animators) {
     Animator* a = ref.get();
     if (!a || !a->isActiveAndEnabled()) continue;
@@ -42,6 +46,8 @@ void AnimationSystem::Tick(bool physicsStep) {
     else
       a->Update(a->updateMode() == Animator::UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
   }
+  animators.clear();
+  if (animators.capacity() > tickCopy_.capacity()) tickCopy_.swap(animators);
 }
 
 }  // namespace eng

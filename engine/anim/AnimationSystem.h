@@ -21,6 +21,7 @@ class AnimationSystem {
  private:
   void Tick(bool physicsStep);
   std::vector<Ref<Animator>> animators_;
+  std::vector<Ref<Animator>> tickCopy_;  // storage for Tick's copy
 };
 
 }  // namespace eng

@@ -413,12 +413,7 @@ const std::vector<BoundProperty>& Animator::Bindings(const AnimationClip* clip) 
 
 void Animator::WritePose() {
   pose_.Clear();
-  struct Mix {
-    BoundProperty property;
-    float a, b;
-    bool hasA, hasB;
-  };
-  std::vector<Mix> mixes;
+  std::vector<Mix>& mixes = mixes_;
   for (int i = 0; i < static_cast<int>(layers_.size()); ++i) {
     const Layer& layer = layers_[i];
     const float weight = i == 0 ? 1.0f : layer.weight;

@@ -144,6 +144,13 @@ class Animator : public Behaviour {
   bool runtimeReady_ = false;
   std::vector<std::pair<const AnimationClip*, std::vector<BoundProperty>>> bindings_;
   ClipPose pose_;
+  // A layer's clip values before they are blended; WritePose's, kept for its storage.
+  struct Mix {
+    BoundProperty property;
+    float a, b;
+    bool hasA, hasB;
+  };
+  std::vector<Mix> mixes_;
 };
 
 }  // namespace eng

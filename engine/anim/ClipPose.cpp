@@ -139,13 +139,8 @@ void ClipPose::Blend(const BoundProperty& property, float value, float weight) {
 void ClipPose::Apply() {
   using Kind = BoundProperty::Kind;
   // Transform channels are written per transform, each vector whole.
-  struct Whole {
-    Transform* transform;
-    Vector3 position, euler, scale;
-    Quaternion rotation;
-    bool hasPosition = false, hasRotation = false, hasEuler = false, hasScale = false;
-  };
-  std::vector<Whole> transforms;
+  std::vector<Whole>& transforms = transforms_;
+  transforms.clear();
   auto entry = [&](Transform* t) -> Whole& {
     for (Whole& w : transforms)
       if (w.transform == t) return w;

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 
 namespace eng {
@@ -44,7 +46,15 @@ class ClipPose {
     BoundProperty property;
     float value;
   };
+  // A transform's channels, written whole.
+  struct Whole {
+    Transform* transform;
+    Vector3 position, euler, scale;
+    Quaternion rotation;
+    bool hasPosition = false, hasRotation = false, hasEuler = false, hasScale = false;
+  };
   std::vector<Channel> channels_;
+  std::vector<Whole> transforms_;  // Apply's, kept for its storage
 };
 
 }  // namespace eng

@@ -47,8 +47,11 @@ void Input::BeginFrame(float unscaledDeltaTime) {
   }
 
   // A finger's events keep their order: once one waits, the rest of that finger's wait too.
-  std::deque<InputEvent> waiting;
-  std::vector<int> waitingFingers;
+  // The lists are kept from frame to frame (a new deque allocates even when empty).
+  std::deque<InputEvent>& waiting = waiting_;
+  std::vector<int>& waitingFingers = waitingFingers_;
+  waiting.clear();
+  waitingFingers.clear();
   for (const InputEvent& event : pending_) {
     if (event.type != InputEvent::Type::Touch) {
       Apply(event);
@@ -61,7 +64,7 @@ void Input::BeginFrame(float unscaledDeltaTime) {
       waiting.push_back(event);
     }
   }
-  pending_ = std::move(waiting);
+  pending_.swap(waiting);
 }
 
 void Input::Reset() {

@@ -103,6 +103,8 @@ class Input {
   float KeyAxis(KeyCode negative, KeyCode negativeAlt, KeyCode positive, KeyCode positiveAlt) const;
 
   std::deque<InputEvent> pending_;
+  std::deque<InputEvent> waiting_;  // BeginFrame's, kept for its storage
+  std::vector<int> waitingFingers_;
   std::array<ButtonState, kMouseButtonCount> mouse_{};
   std::array<ButtonState, static_cast<size_t>(KeyCode::Count)> keys_{};
   ScreenPoint mousePosition_;

@@ -59,7 +59,10 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() { StopOne(ParticleStopBehavior::StopEmittingAndClear); }
 
-void ParticleSystem::LateUpdate() { Advance(Time::deltaTime()); }
+void ParticleSystem::LateUpdate() {
+  ProfileScope section(ProfileScope::Current(), "particles");
+  Advance(Time::deltaTime());
+}
 
 std::vector<ParticleSystem*> ParticleSystem::Systems(bool withChildren) {
   if (!withChildren) return {this};

@@ -26,10 +26,6 @@ bool RayBox(const Vector3& lo, const Vector3& hi, const Vector3& origin, const V
   return true;
 }
 
-bool BoxesMeet(const Vector3& lo, const Vector3& hi, const Vector3& qlo, const Vector3& qhi) {
-  return lo.x <= qhi.x && hi.x >= qlo.x && lo.y <= qhi.y && hi.y >= qlo.y && lo.z <= qhi.z && hi.z >= qlo.z;
-}
-
 }  // namespace
 
 void MeshBvh::Clear() {
@@ -149,28 +145,7 @@ bool MeshBvh::Raycast(const Ray& ray, float maxDistance, bool twoSided, Hit& hit
 }
 
 void MeshBvh::Query(const Bounds& box, std::vector<int>& triangles) const {
-  if (nodes_.empty()) return;
-  const Vector3 qlo = box.min(), qhi = box.max();
-  int stack[64];
-  int top = 0;
-  stack[top++] = 0;
-  while (top > 0) {
-    const int index = stack[--top];
-    const Node& node = nodes_[index];
-    if (!BoxesMeet(node.lo, node.hi, qlo, qhi)) continue;
-    if (node.count > 0) {
-      for (int i = node.start; i < node.start + node.count; ++i) {
-        const int t = ids_[i];
-        Vector3 lo = Vector3::Min(Vector3::Min(corners_[3 * t], corners_[3 * t + 1]), corners_[3 * t + 2]);
-        Vector3 hi = Vector3::Max(Vector3::Max(corners_[3 * t], corners_[3 * t + 1]), corners_[3 * t + 2]);
-        if (BoxesMeet(lo, hi, qlo, qhi)) triangles.push_back(t);
-      }
-      continue;
-    }
-    if (top + 2 > 64) continue;
-    stack[top++] = node.start;
-    stack[top++] = index + 1;
-  }
+  ForEachIn(box, [&](int t) { triangles.push_back(t); });
 }
 
 void MeshBvh::Triangle(int t, Vector3& a, Vector3& b, Vector3& c) const {

@@ -29,6 +29,9 @@ class MeshBvh {
   bool Raycast(const Ray& ray, float maxDistance, bool twoSided, Hit& hit) const;
   // Every triangle whose bounds meet box, as ids for Triangle() and MeshTriangle().
   void Query(const Bounds& box, std::vector<int>& ids) const;
+  // The same ids, in the same order, handed to visit(id) one by one: nothing is collected.
+  template <class Visit>
+  void ForEachIn(const Bounds& box, Visit visit) const;
   // The corners of the triangle with that id.
   void Triangle(int id, Vector3& a, Vector3& b, Vector3& c) const;
   // The triangle's index in the mesh (its first index / 3).
@@ -41,6 +44,9 @@ class MeshBvh {
     int32_t count = 0;  // leaf: number of triangles; inner: 0
   };
   int BuildNode(std::vector<int>& slots, int begin, int end, const std::vector<Vector3>& centroids);
+  static bool Meet(const Vector3& lo, const Vector3& hi, const Vector3& qlo, const Vector3& qhi) {
+    return lo.x <= qhi.x && hi.x >= qlo.x && lo.y <= qhi.y && hi.y >= qlo.y && lo.z <= qhi.z && hi.z >= qlo.z;
+  }
 
   std::vector<Node> nodes_;
   std::vector<int> ids_;            // triangle ids in leaf order
@@ -48,5 +54,31 @@ class MeshBvh {
   std::vector<int> triangleIndex_;  // triangle id -> index of the triangle in the mesh
   Bounds bounds_;
 };
+
+template <class Visit>
+void MeshBvh::ForEachIn(const Bounds& box, Visit visit) const {
+  if (nodes_.empty()) return;
+  const Vector3 qlo = box.min(), qhi = box.max();
+  int stack[64];
+  int top = 0;
+  stack[top++] = 0;
+  while (top > 0) {
+    const int index = stack[--top];
+    const Node& node = nodes_[index];
+    if (!Meet(node.lo, node.hi, qlo, qhi)) continue;
+    if (node.count > 0) {
+      for (int i = node.start; i < node.start + node.count; ++i) {
+        const int t = ids_[i];
+        Vector3 lo = Vector3::Min(Vector3::Min(corners_[3 * t], corners_[3 * t + 1]), corners_[3 * t + 2]);
+        Vector3 hi = Vector3::Max(Vector3::Max(corners_[3 * t], corners_[3 * t + 1]), corners_[3 * t + 2]);
+        if (Meet(lo, hi, qlo, qhi)) visit(t);
+      }
+      continue;
+    }
+    if (top + 2 > 64) continue;
+    stack[top++] = node.start;
+    stack[top++] = index + 1;
+  }
+}
 
 }  // namespace eng

@@ -81,14 +81,12 @@ void MeshCollider::GatherShapes(const Bounds& region, std::vector<ConvexShape>& 
     local.Encapsulate(toLocal.MultiplyPoint3x4(
         region.center() + Vector3(i & 1 ? e.x : -e.x, i & 2 ? e.y : -e.y, i & 4 ? e.z : -e.z)));
   }
-  std::vector<int> ids;
-  tree.Query(local, ids);
-  for (int id : ids) {
+  tree.ForEachIn(local, [&](int id) {
     Vector3 a, b, c;
     tree.Triangle(id, a, b, c);
     out.push_back(ConvexShape::Triangle(toWorld.MultiplyPoint3x4(a), toWorld.MultiplyPoint3x4(b),
                                         toWorld.MultiplyPoint3x4(c)));
-  }
+  });
 }
 
 bool MeshCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const {

@@ -1,8 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <set>
-#include <unordered_map>
+#include <array>
+#include <span>
 
 #include "engine/object/RefList.h"
 #include "engine/physics/Collider.h"
@@ -30,19 +30,37 @@ std::pair<int, int> KeyOf(const Collider* a, const Collider* b) {
 }
 
 // The objects a contact is reported to on one side: the collider's and its body's.
-std::vector<GameObject*> Receivers(Collider* c) {
-  std::vector<GameObject*> out{c->gameObject()};
+int Receivers(Collider* c, GameObject* out[2]) {
+  int count = 0;
+  out[count++] = c->gameObject();
   if (Rigidbody* body = c->attachedRigidbody(); body && body->gameObject() != c->gameObject())
-    out.push_back(body->gameObject());
-  return out;
+    out[count++] = body->gameObject();
+  return count;
 }
 
+// Reports go out every step while things touch: what is held for them stays on the stack
+// unless an object has many components.
 template <class Fn>
 void ForEachReceiver(Collider* self, Fn fn) {
-  for (GameObject* go : Receivers(self)) {
+  GameObject* receivers[2];
+  const int count = Receivers(self, receivers);
+  for (int r = 0; r < count; ++r) {
+    GameObject* go = receivers[r];
     if (!go || !go->alive()) continue;
-    auto components = go->components();  // callbacks may add or remove components
-    for (auto& c : components)
+    // Callbacks may add or remove components: those of now are held first.
+    constexpr size_t kLocal = 8;
+    std::array<std::shared_ptr<Component>, kLocal> local;
+    std::vector<std::shared_ptr<Component>> many;
+    const auto& now = go->components();
+    std::span<std::shared_ptr<Component>> held;
+    if (now.size() <= kLocal) {
+      std::copy(now.begin(), now.end(), local.begin());
+      held = std::span(local.data(), now.size());
+    } else {
+      many = now;
+      held = many;
+    }
+    for (auto& c : held)
       if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled()) fn(*b);
   }
 }
@@ -86,6 +104,12 @@ bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction triggers) const {
 }
 
 bool ColliderContact(const Collider& a, const Collider& b, float margin, ShapeContact& out) {
+  std::vector<ConvexShape> parts;
+  return ColliderContact(a, b, margin, out, parts);
+}
+
+bool ColliderContact(const Collider& a, const Collider& b, float margin, ShapeContact& out,
+                     std::vector<ConvexShape>& parts) {
   if (a.convex() && b.convex()) return shapes::Contact(a.WorldShape(), b.WorldShape(), margin, out);
   if (!a.convex() && !b.convex()) return false;  // mesh against mesh is not simulated
   const Collider& solid = a.convex() ? a : b;
@@ -93,7 +117,7 @@ bool ColliderContact(const Collider& a, const Collider& b, float margin, ShapeCo
   const ConvexShape shape = solid.WorldShape();
   Bounds region = shape.WorldBounds();
   region.Expand(2 * margin);
-  std::vector<ConvexShape> parts;
+  parts.clear();
   mesh.GatherShapes(region, parts);
   bool found = false;
   ShapeContact best;
@@ -112,23 +136,34 @@ bool ColliderContact(const Collider& a, const Collider& b, float margin, ShapeCo
 
 void PhysicsWorld::Simulate(float dt) {
   if (!(dt > 0)) return;
-  std::vector<Rigidbody*> bodies;
+  // The step's lists live in the world, so that a running game's steps allocate nothing.
+  std::vector<Rigidbody*>& bodies = stepBodies_;
+  bodies.clear();
   for (const auto& r : bodies_)
     if (Rigidbody* b = r.get(); b && b->isActiveAndEnabled()) bodies.push_back(b);
   for (Rigidbody* b : bodies) b->Integrate(dt, gravity);
 
-  struct Solid {
-    Collider* collider;
-    Rigidbody* body;
+  // Each body's place among this step's bodies (its last, should it be listed twice; 0 for
+  // one not among them).
+  std::vector<std::pair<const Rigidbody*, size_t>>& places = stepPlaces_;
+  places.clear();
+  for (size_t i = 0; i < bodies.size(); ++i) places.emplace_back(bodies[i], i);
+  std::sort(places.begin(), places.end());
+  auto placeOf = [&](const Rigidbody* body) -> size_t {
+    auto it = std::upper_bound(places.begin(), places.end(), std::pair<const Rigidbody*, size_t>(body, SIZE_MAX));
+    return it != places.begin() && (it - 1)->first == body ? (it - 1)->second : 0;
   };
-  std::vector<Solid> solids;
+  std::vector<Solid>& solids = stepSolids_;
+  solids.clear();
   for (const auto& r : colliders_)
-    if (Collider* c = r.get(); c && c->participating() && !c->isTrigger()) solids.push_back({c, ActiveBody(c)});
-  std::unordered_map<const Rigidbody*, size_t> order;
-  for (size_t i = 0; i < bodies.size(); ++i) order[bodies[i]] = i;
+    if (Collider* c = r.get(); c && c->participating() && !c->isTrigger()) {
+      Rigidbody* body = ActiveBody(c);
+      solids.push_back({c, body, placeOf(body)});
+    }
 
   impacts_.clear();
-  std::vector<Bounds> bounds(solids.size());
+  std::vector<Bounds>& bounds = stepBounds_;
+  bounds.resize(solids.size());
   for (int iteration = 0; iteration < solverIterations; ++iteration) {
     // Boxes for the broad test, padded for the pushes made during this pass.
     for (size_t i = 0; i < solids.size(); ++i) {
@@ -142,11 +177,11 @@ void PhysicsWorld::Simulate(float dt) {
         const Solid& b = solids[j];
         if (b.collider == a.collider || b.body == a.body) continue;
         // Two dynamic bodies meet once, from the side of the earlier body.
-        if (Dynamic(b.body) && order[b.body] < order[a.body]) continue;
+        if (Dynamic(b.body) && b.place < a.place) continue;
         if (!bounds[i].Intersects(bounds[j])) continue;
         if (!LayersCollide(a.collider->gameObject()->layer(), b.collider->gameObject()->layer())) continue;
         ShapeContact contact;
-        if (ColliderContact(*a.collider, *b.collider, 0.0f, contact) && contact.depth > 0)
+        if (ColliderContact(*a.collider, *b.collider, 0.0f, contact, contactParts_) && contact.depth > 0)
           Resolve(a.collider, a.body, b.collider, b.body, contact);
       }
     }
@@ -194,17 +229,19 @@ void PhysicsWorld::Resolve(Collider* a, Rigidbody* bodyA, Collider* b, Rigidbody
 }
 
 void PhysicsWorld::UpdateContacts() {
-  enum class Kind { Enter, Stay, Exit };
-  struct Event {
-    Kind kind;
-    bool trigger;
-    Ref<Collider> first, second;  // first has the smaller id
-    ShapeContact contact;         // normal from first to second
-  };
+  using Kind = ContactEvent::Kind;
+  using Event = ContactEvent;
+  // The lists are the world's, kept for their storage. The events are taken for the
+  // duration of the reports (a receiver may step the world again) and handed back after.
   std::vector<Event> events;
-  std::vector<Collider*> live;
-  std::vector<Bounds> bounds;
-  std::vector<Rigidbody*> liveBodies;
+  events.swap(contactEvents_);
+  events.clear();
+  std::vector<Collider*>& live = contactLive_;
+  std::vector<Bounds>& bounds = contactBounds_;
+  std::vector<Rigidbody*>& liveBodies = contactBodies_;
+  live.clear();
+  bounds.clear();
+  liveBodies.clear();
   for (const auto& r : colliders_)
     if (Collider* c = r.get(); c && c->participating()) {
       live.push_back(c);
@@ -214,7 +251,8 @@ void PhysicsWorld::UpdateContacts() {
     }
 
   for (auto& [key, pair] : pairs_) pair.seen = false;
-  std::set<std::pair<int, int>> visited;
+  std::vector<PairKey>& visited = contactVisited_;  // sorted
+  visited.clear();
   for (size_t i = 0; i < live.size(); ++i) {
     Collider* a = live[i];
     Rigidbody* bodyA = liveBodies[i];
@@ -225,12 +263,14 @@ void PhysicsWorld::UpdateContacts() {
       Rigidbody* bodyB = liveBodies[j];
       if (bodyB == bodyA) continue;
       const auto key = KeyOf(a, b);
-      if (!visited.insert(key).second) continue;
+      const auto place = std::lower_bound(visited.begin(), visited.end(), key);
+      if (place != visited.end() && *place == key) continue;
+      visited.insert(place, key);
       const bool trigger = a->isTrigger() || b->isTrigger();
       if (!trigger && !Dynamic(bodyA) && !Dynamic(bodyB)) continue;
       if (!LayersCollide(a->gameObject()->layer(), b->gameObject()->layer())) continue;
       ShapeContact contact;
-      if (!ColliderContact(*a, *b, contactOffset, contact)) continue;
+      if (!ColliderContact(*a, *b, contactOffset, contact, contactParts_)) continue;
       Collider* first = a->GetInstanceID() < b->GetInstanceID() ? a : b;
       Collider* second = first == a ? b : a;
       if (first != a) contact.normal = -contact.normal;
@@ -300,6 +340,8 @@ void PhysicsWorld::UpdateContacts() {
       });
     }
   }
+  events.clear();
+  if (events.capacity() > contactEvents_.capacity()) events.swap(contactEvents_);
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers,

@@ -81,9 +81,36 @@ class PhysicsWorld {
   uint32_t ignoreMatrix_[32] = {};
   std::map<PairKey, PairState> pairs_;
   std::map<PairKey, Impact> impacts_;  // this step's first impacts, by pair
+  // A step's working lists, kept for their storage.
+  struct Solid {
+    Collider* collider;
+    Rigidbody* body;
+    size_t place;  // the body's among the step's bodies
+  };
+  std::vector<Rigidbody*> stepBodies_;
+  std::vector<std::pair<const Rigidbody*, size_t>> stepPlaces_;
+  std::vector<Solid> stepSolids_;
+  std::vector<Bounds> stepBounds_;
+  // What UpdateContacts found, reported once the search is over.
+  struct ContactEvent {
+    enum class Kind { Enter, Stay, Exit };
+    Kind kind;
+    bool trigger;
+    Ref<Collider> first, second;  // first has the smaller id
+    ShapeContact contact;         // normal from first to second
+  };
+  std::vector<ContactEvent> contactEvents_;
+  std::vector<Collider*> contactLive_;
+  std::vector<Bounds> contactBounds_;
+  std::vector<Rigidbody*> contactBodies_;
+  std::vector<PairKey> contactVisited_;
+  std::vector<ConvexShape> contactParts_;  // a mesh's triangles near a shape
 };
 
 // Contact between any two colliders (convex or mesh); the normal points from a to b.
 bool ColliderContact(const Collider& a, const Collider& b, float margin, ShapeContact& out);
+// The same with the mesh's nearby triangles gathered into `parts`, reusing its storage.
+bool ColliderContact(const Collider& a, const Collider& b, float margin, ShapeContact& out,
+                     std::vector<ConvexShape>& parts);
 
 }  // namespace eng

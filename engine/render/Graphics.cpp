@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/time/FrameProfiler.h"
 
 namespace eng {
 namespace {
@@ -91,21 +93,40 @@ void RunImagePass(const ShaderPass& pass, const Material* material, Texture* sou
     pass.bind(*material, c.constants);
   }
   const int tasks = (c.height + kRowsPerTask - 1) / kRowsPerTask;
+  // The tasks reach everything through one reference, so that handing them to the workers
+  // allocates nothing (effects run passes every frame).
+  struct Job {
+    const ShaderPass& pass;
+    const ImageContext& c;
+    PixelBuffer& out;
+  } job{pass, c, out};
   if (pass.imageKernel8 && out.isRGBA8() && !pass.blend.enabled) {
-    RasterWorkers::Instance().ParallelFor(tasks, [&](int task, int) {
+    RasterWorkers::Instance().ParallelFor(tasks, [&job](int task, int) {
+      const ImageContext& c = job.c;
       const int y0 = task * kRowsPerTask, y1 = std::min(y0 + kRowsPerTask, c.height);
-      for (int y = y0; y < y1; ++y) pass.imageKernel8(c, y, 0, c.width, out.rgba8() + size_t(y) * size_t(c.width));
+      for (int y = y0; y < y1; ++y) job.pass.imageKernel8(c, y, 0, c.width, job.out.rgba8() + size_t(y) * size_t(c.width));
     });
     return;
   }
-  RasterWorkers::Instance().ParallelFor(tasks, [&](int task, int) {
-    std::vector<Color> row(size_t(c.width));
+  RasterWorkers::Instance().ParallelFor(tasks, [&job](int task, int) {
+    const ShaderPass& pass = job.pass;
+    const ImageContext& c = job.c;
+    PixelBuffer& out = job.out;
+    // A row of colours, on the stack unless the image is very wide.
+    constexpr int kStackRow = 1024;
+    std::array<Color, kStackRow> stackRow;
+    std::vector<Color> wideRow;
+    Color* row = stackRow.data();
+    if (c.width > kStackRow) {
+      wideRow.resize(size_t(c.width));
+      row = wideRow.data();
+    }
     const int y0 = task * kRowsPerTask, y1 = std::min(y0 + kRowsPerTask, c.height);
     for (int y = y0; y < y1; ++y) {
-      pass.imageKernel(c, y, 0, c.width, row.data());
+      pass.imageKernel(c, y, 0, c.width, row);
       const size_t base = size_t(y) * size_t(c.width);
       if (out.isRGBA8() && !pass.blend.enabled) {
-        PackRow(row.data(), out.rgba8() + base, c.width);
+        PackRow(row, out.rgba8() + base, c.width);
       } else {
         for (int x = 0; x < c.width; ++x) {
           Color s = row[size_t(x)];
@@ -152,6 +173,7 @@ bool FastCopy(Texture* source, RenderTexture& dst) {
 }  // namespace
 
 void Graphics::Blit(Texture* source, RenderTexture* destination) {
+  ProfileScope section(ProfileScope::Current(), "effects");
   RenderTexture& dst = Destination(destination);
   if (!FastCopy(source, dst)) {
     Shader* copy = Shader::Find(kBlitCopyShaderName);
@@ -162,6 +184,7 @@ void Graphics::Blit(Texture* source, RenderTexture* destination) {
 }
 
 void Graphics::Blit(Texture* source, RenderTexture* destination, const Vector2& scale, const Vector2& offset) {
+  ProfileScope section(ProfileScope::Current(), "effects");
   RenderTexture& dst = Destination(destination);
   Shader* copy = Shader::Find(kBlitCopyShaderName);
   if (copy && copy->pass(0)) {
@@ -175,6 +198,7 @@ void Graphics::Blit(Texture* source, RenderTexture* destination, const Vector2& 
 }
 
 void Graphics::Blit(Texture* source, RenderTexture* destination, Material* material, int pass) {
+  ProfileScope section(ProfileScope::Current(), "effects");
   if (!material) {
     Blit(source, destination);
     return;

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Engine.h"
+#include "engine/time/FrameProfiler.h"
 
 namespace eng {
 namespace {
@@ -105,6 +106,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   t.y1 = int(std::clamp(vr.yMax(), 0.0f, 1.0f) * h + 0.5f);
   if (t.x1 <= t.x0 || t.y1 <= t.y0) return;
 
+  ProfileScope section(ProfileScope::Current(), rt ? "texture camera " : "camera ", camera.name());
   ctx.drawing = true;
   Camera* previous = ctx.currentCamera;
   ctx.currentCamera = &camera;
@@ -158,6 +160,7 @@ void RenderSystem::RenderScreen() {
   if (clearToBlack && ctx.overlayDrawers.empty()) screen.colorBuffer().Fill(Color::black());
   for (Camera* c : cameras) RenderCamera(*c);
   if (!ctx.overlayDrawers.empty()) {
+    ProfileScope section(ProfileScope::Current(), "ui");
     PixelBuffer& color = screen.colorBuffer();
     const int w = color.width(), h = color.height();
     DrawList& list = ctx.overlayDrawList();
@@ -204,7 +207,11 @@ void RenderSystem::RunFrame(RenderContext& ctx) {
     for (Renderer* r : ctx.renderers) r->SetVisible(false);
   std::vector<Camera*>& cameras = ctx.targetCameras;
   CamerasByDepth(ctx, true, cameras);
-  for (Camera* c : cameras) RenderCamera(*c);
+  {
+    // Cameras drawing into textures serve effects (the fluid's, the paint's).
+    ProfileScope section(ProfileScope::Current(), "effects");
+    for (Camera* c : cameras) RenderCamera(*c);
+  }
   if (Engine::HasCurrent() && Engine::Current().renderRequested && ctx.screenFrame != frame) RenderScreen();
 }
 

@@ -79,7 +79,8 @@ bool SkinnedMeshRenderer::Deform(std::vector<Vector3>& positions, std::vector<Ve
   const auto& weights = mesh->boneWeights();
   const auto& poses = mesh->bindposes();
   if (bones_.empty() || weights.size() != n) return true;
-  std::vector<Matrix4x4> skin(bones_.size());
+  std::vector<Matrix4x4>& skin = skin_;
+  skin.resize(bones_.size());
   for (size_t b = 0; b < bones_.size(); ++b) {
     const Transform* bone = bones_[b].get();
     skin[b] = bone ? bone->localToWorldMatrix() * (b < poses.size() ? poses[b] : Matrix4x4::identity())
@@ -138,17 +139,16 @@ Bounds SkinnedMeshRenderer::bounds() const {
 void SkinnedMeshRenderer::CollectDraws(const Camera&, DrawList& list) {
   const Mesh* mesh = sharedMesh();
   if (!mesh || mesh->subMeshCount() == 0) return;
-  std::vector<Vector3> p, nrm;
-  Deform(p, nrm);
-  const bool skinned = !bones_.empty() && mesh->boneWeights().size() == p.size();
   // Triangles, uv and colours come from the copy: take it again whenever the mesh changes.
   if (deformedFrom_.raw() != mesh || deformedFromVersion_ != mesh->version()) {
     deformed_->CopyFrom(*mesh);
     deformedFrom_ = sharedMesh_;
     deformedFromVersion_ = mesh->version();
   }
-  deformed_->mutableVertices() = std::move(p);
-  deformed_->mutableNormals() = std::move(nrm);
+  // Into the copy's own lists, whose storage serves frame after frame.
+  std::vector<Vector3>& p = deformed_->mutableVertices();
+  Deform(p, deformed_->mutableNormals());
+  const bool skinned = !bones_.empty() && mesh->boneWeights().size() == p.size();
   deformed_->MarkModified();
   const Matrix4x4 model = skinned ? Matrix4x4::identity() : transform()->localToWorldMatrix();
   const size_t slots = std::max(materialCount(), size_t(1));

@@ -53,6 +53,7 @@ class SkinnedMeshRenderer : public Renderer {
   // The mesh and its version the deformed copy was taken from.
   Ref<Mesh> deformedFrom_;
   uint64_t deformedFromVersion_ = 0;
+  mutable std::vector<Matrix4x4> skin_;  // Deform's bone matrices, kept for their storage
 };
 
 }  // namespace eng

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
+// Clang refuses the baseline clone's calls to the vector helpers (it checks the vector ABI
+// before inlining), so a clang build keeps the baseline only.
+#if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__) && !defined(__clang__)
 #define TOYS_SPAN_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define TOYS_SPAN_CLONES

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 #include "engine/console/Console.h"
 #include "engine/object/FieldSerializer.h"
@@ -69,7 +70,7 @@ Prefs& Engine::prefs() {
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
   int id = nextHookId_++;
-  hooks_.push_back({id, phase, std::move(hook)});
+  hooks_.push_back({id, phase, std::make_shared<std::function<void()>>(std::move(hook))});
   return id;
 }
 
@@ -77,7 +78,7 @@ void Engine::RemoveHook(int id) {
   // Blanked now (a phase may be running), erased after the frame.
   for (auto& h : hooks_)
     if (h.id == id) {
-      h.fn = nullptr;
+      h.fn.reset();
       hooksDirty_ = true;
     }
 }
@@ -85,8 +86,10 @@ void Engine::RemoveHook(int id) {
 void Engine::RunHooks(FramePhase phase) {
   for (size_t i = 0; i < hooks_.size(); ++i)
     if (hooks_[i].phase == phase && hooks_[i].fn) {
-      auto fn = hooks_[i].fn;  // a hook may add hooks
-      fn();
+      // Held while it runs: a hook may add hooks or remove itself. Shared, so that holding
+      // it copies nothing.
+      const std::shared_ptr<std::function<void()>> fn = hooks_[i].fn;
+      if (*fn) (*fn)();
     }
 }
 
@@ -186,6 +189,9 @@ void Engine::RunDestroyQueue() {
 void Engine::RunFrame(double dt) {
   Engine* outer = g_current;
   g_current = this;
+  if (profiler_.enabled()) profiler_.BeginFrame();
+  ProfileScope frame(&profiler_, "frame");
+  std::optional<ProfileScope> phase(std::in_place, &profiler_, "logic");  // the section of the part under way
 
   // Time.
   clock_->OnFrame(dt);
@@ -204,6 +210,8 @@ void Engine::RunFrame(double dt) {
 
   // Fixed steps catch the physics clock up with the game clock, a bounded number per frame.
   const int maxSteps = static_cast<int>(time_.maximumDeltaTime / time_.fixedDeltaTime) + 1;
+  phase.reset();
+  phase.emplace(&profiler_, "physics");
   for (int steps = 0; time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9 && steps < maxSteps; ++steps) {
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedTimeStep = true;
@@ -212,6 +220,8 @@ void Engine::RunFrame(double dt) {
     time_.inFixedTimeStep = false;
   }
   if (time_.fixedTime + time_.fixedDeltaTime <= time_.time) time_.fixedTime = time_.time;  // dropped steps
+  phase.reset();
+  phase.emplace(&profiler_, "logic");
 
   ForEachBehaviour([](Behaviour* b) { b->Update(); });
   RunHooks(FramePhase::Update);
@@ -224,7 +234,11 @@ void Engine::RunFrame(double dt) {
   RunHooks(FramePhase::EndOfFrame);
   RunDestroyQueue();
   CompactBehaviours();
-  RunHooks(FramePhase::Render);
+  phase.reset();
+  {
+    ProfileScope render(&profiler_, "render");
+    RunHooks(FramePhase::Render);
+  }
   if (hooksDirty_) {
     std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
     hooksDirty_ = false;

@@ -9,6 +9,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/time/Clock.h"
+#include "engine/time/FrameProfiler.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
@@ -65,6 +66,8 @@ class Engine {
   ThreadPool& threadPool() { return *threadPool_; }
   SceneManager& scenes() { return *scenes_; }
   RoutineScheduler& routines() { return routines_; }
+  // Where the frames' time goes; off unless enabled.
+  FrameProfiler& profiler() { return profiler_; }
 
   RoutineHandle StartRoutine(Routine routine) { return routines_.Start(std::move(routine)); }
 
@@ -115,7 +118,7 @@ class Engine {
   struct Hook {
     int id;
     FramePhase phase;
-    std::function<void()> fn;
+    std::shared_ptr<std::function<void()>> fn;  // null once removed
   };
   struct PendingDestroy {
     Ref<Object> object;
@@ -141,6 +144,7 @@ class Engine {
   std::unique_ptr<ThreadPool> threadPool_;
   std::unique_ptr<SceneManager> scenes_;
   RoutineScheduler routines_;
+  FrameProfiler profiler_;
   std::vector<Behaviour*> behaviours_;  // slots go null on removal; compacted after the frame
   size_t behaviourCount_ = 0;
   bool behavioursDirty_ = false;

@@ -80,9 +80,11 @@ Camera* Canvas::eventCamera() const {
 }
 
 Canvas* Canvas::parentCanvas() const {
+  // Asked for every canvas every frame: the components are looked at in place.
   for (Transform* t = transform()->parent(); t; t = t->parent())
-    for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
-      if (c->enabled()) return c;
+    for (const auto& component : t->gameObject()->components())
+      if (component->alive())
+        if (auto* c = dynamic_cast<Canvas*>(component.get()); c && c->enabled()) return c;
   return nullptr;
 }
 

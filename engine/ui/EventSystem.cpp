@@ -85,8 +85,9 @@ void EventSystem::SetSelectedGameObject(GameObject* go, BaseEventData& data) {
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
   results.clear();
-  const UIDrawList list = UIDrawList::Build();
-  GraphicRaycaster::ToResults(list, list.Raycast(eventData.position), eventData.position, results);
+  UIDrawList::Build(hitList_);
+  hitList_.Raycast(eventData.position, hits_);
+  GraphicRaycaster::ToResults(hitList_, hits_, eventData.position, results);
   PhysicsRaycaster::RaycastAll(eventData.position, results);
 }
 
@@ -110,8 +111,9 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
       return data && data->pointerEnter;
     }
   }
-  const UIDrawList list = UIDrawList::Build();
-  return !list.Raycast(position).empty();
+  UIDrawList::Build(hitList_);
+  hitList_.Raycast(position, hits_);
+  return !hits_.empty();
 }
 
 PointerEventData* EventSystem::GetPointerData(int pointerId) const {

@@ -8,6 +8,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
+#include "engine/ui/UIDrawList.h"
 
 namespace eng {
 
@@ -70,6 +71,9 @@ class EventSystem : public Behaviour {
   Ref<GameObject> selected_;
   bool alreadySelecting_ = false;
   int pixelDragThreshold_ = 10;
+  // The hit tests' draw list and hits, kept for their storage (a held finger tests every frame).
+  mutable UIDrawList hitList_;
+  mutable std::vector<int> hits_;
 };
 
 }  // namespace eng

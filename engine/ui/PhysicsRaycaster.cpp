@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderContext.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {
@@ -34,10 +35,20 @@ void PhysicsRaycaster::Raycast(const Vector2& screenPoint, std::vector<RaycastRe
 }
 
 void PhysicsRaycaster::RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>& results) {
-  std::vector<Camera*> cameras = Camera::allCameras();
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() > b->depth(); });
-  for (Camera* camera : cameras)
-    if (const PhysicsRaycaster* raycaster = camera->GetComponent<PhysicsRaycaster>())
+  // Deepest first, ties in the order enabled. A game has a few cameras: they are sorted on
+  // the stack (a held finger raycasts every frame), and only many go to the heap.
+  constexpr size_t kLocal = 16;
+  Camera* local[kLocal];
+  std::vector<Camera*> many;
+  size_t count = 0;
+  for (Camera* c : RenderContext::Get().cameras)
+    if (c->isActiveAndEnabled() && count++ < kLocal) local[count - 1] = c;
+  if (count > kLocal) many = Camera::allCameras();
+  Camera** cameras = count > kLocal ? many.data() : local;
+  for (size_t i = 1; i < count; ++i)
+    for (size_t j = i; j > 0 && cameras[j]->depth() > cameras[j - 1]->depth(); --j) std::swap(cameras[j], cameras[j - 1]);
+  for (size_t i = 0; i < count; ++i)
+    if (const PhysicsRaycaster* raycaster = cameras[i]->GetComponent<PhysicsRaycaster>())
       raycaster->Raycast(screenPoint, results);
 }
 

@@ -224,13 +224,19 @@ bool UIDrawList::Hits(const Entry& e, const Vector2& p) const {
 
 std::vector<int> UIDrawList::Raycast(const Vector2& p, bool needRaycaster, const GraphicRaycaster* only) const {
   std::vector<int> hits;
+  Raycast(p, hits, needRaycaster, only);
+  return hits;
+}
+
+void UIDrawList::Raycast(const Vector2& p, std::vector<int>& hits, bool needRaycaster,
+                         const GraphicRaycaster* only) const {
+  hits.clear();
   for (int i = static_cast<int>(entries_.size()) - 1; i >= 0; --i) {
     const Entry& e = entries_[i];
     if (only ? e.raycaster != only : (needRaycaster && !e.raycaster)) continue;
     if (!e.graphic->raycastTarget() || !e.blocksRaycasts) continue;
     if (Hits(e, p)) hits.push_back(i);
   }
-  return hits;
 }
 
 }  // namespace eng

@@ -53,6 +53,9 @@ class UIDrawList {
   // `needRaycaster`, on a canvas with an enabled raycaster (or the given one) count.
   std::vector<int> Raycast(const Vector2& screenPoint, bool needRaycaster = true,
                            const GraphicRaycaster* only = nullptr) const;
+  // The same into `hits`, reusing its storage.
+  void Raycast(const Vector2& screenPoint, std::vector<int>& hits, bool needRaycaster = true,
+               const GraphicRaycaster* only = nullptr) const;
   bool Hits(const Entry& entry, const Vector2& screenPoint) const;
 
  private:

@@ -11,6 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpanSimd.h"
+#include "engine/time/FrameProfiler.h"
 #include "engine/render/Texture.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -169,6 +170,7 @@ void UIRenderer::Draw(DrawList& list, int, int) { DrawFor(nullptr, list); }
 
 void UIRenderer::DrawFor(const Camera* camera, DrawList& list) {
   if (!Engine::HasCurrent()) return;
+  ProfileScope section(&Engine::Current().profiler(), "ui layout");
   UIRenderState& state = Engine::Current().Service<UIRenderState>();
   if (!state.material) {
     state.material = std::make_shared<Material>(UIShader());

@@ -15,17 +15,21 @@ namespace {
 
 eng::Vector2 ToVector(const eng::ScreenPoint& p) { return {p.x, p.y}; }
 
-// The UI hit test of one frame: the draw list is built at most once, and only when asked.
+// The UI hit test of one frame: the draw list is built at most once, and only when asked,
+// into the service's list, whose storage is reused from frame to frame.
 class UIHits {
  public:
+  explicit UIHits(eng::UIDrawList& list) : list_(list) {}
   bool Over(const eng::Vector2& point) {
     if (!eng::EventSystem::current()) return false;
-    if (!list_) list_ = eng::UIDrawList::Build();
-    return !list_->Raycast(point).empty();
+    if (!built_) eng::UIDrawList::Build(list_);
+    built_ = true;
+    return !list_.Raycast(point).empty();
   }
 
  private:
-  std::optional<eng::UIDrawList> list_;
+  eng::UIDrawList& list_;
+  bool built_ = false;
 };
 
 template <class Position>
@@ -110,7 +114,7 @@ void GestureService::Update() {
     f->age += dt;
   }
   ReadPointers();
-  UIHits ui;
+  UIHits ui(uiList_);
 
   // A finger the input no longer reports (input reset, the mouse giving way to touches)
   // is lifted without a tap.
@@ -148,9 +152,13 @@ void GestureService::Update() {
   onScreen_.clear();
   for (const FingerPtr& f : fingers_)
     if (f->set) onScreen_.push_back(f);
-  // Listeners may add or remove listeners, or clear the service: run over this frame's copy.
-  const FingerList frame = fingers_;
-  const FingerList onScreen = onScreen_;
+  // Listeners may add or remove listeners, or clear the service: run over this frame's copy,
+  // made in storage kept from frame to frame.
+  FingerList frame, onScreen;
+  frame.swap(frameCopy_);
+  onScreen.swap(onScreenCopy_);
+  frame.assign(fingers_.begin(), fingers_.end());
+  onScreen.assign(onScreen_.begin(), onScreen_.end());
   for (const FingerPtr& f : frame)
     if (f->Down()) OnFingerDown.Invoke(f);
   for (const FingerPtr& f : frame)
@@ -161,6 +169,10 @@ void GestureService::Update() {
       if (f->tap) OnFingerTap.Invoke(f);
     }
   if (!onScreen.empty() || wheelDelta_ != 0) OnGesture.Invoke(onScreen);
+  frame.clear();
+  onScreen.clear();
+  if (frame.capacity() > frameCopy_.capacity()) frameCopy_.swap(frame);
+  if (onScreen.capacity() > onScreenCopy_.capacity()) onScreenCopy_.swap(onScreen);
 }
 
 FingerList GestureService::GetFingers(bool ignoreStartedOverGui, bool ignoreIsOverGui,

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/ui/UIDrawList.h"
 #include "engine/ui/UIEvent.h"
 #include "pkg/gesture/Finger.h"
 
@@ -97,6 +98,8 @@ class GestureService {
   bool mouseUpPending_ = false;  // a press and release within one frame lifts in the next
   float wheelDelta_ = 0;
   bool wheelOverGui_ = false;
+  eng::UIDrawList uiList_;  // the frame's UI hit test
+  FingerList frameCopy_, onScreenCopy_;  // storage for the listeners' copies
 };
 
 }  // namespace pkg::gesture

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/FrameProfiler.h"
 #include "pkg/texpaint/Dab.h"
 #include "pkg/texpaint/Paintable.h"
 #include "pkg/texpaint/TextureListener.h"
@@ -88,6 +89,7 @@ void PaintableTexture::StartPicture() {
 }
 
 void PaintableTexture::PaintCircle(const eng::Vector2& uv, float radius, const Brush& brush) {
+  eng::ProfileScope section(eng::ProfileScope::Current(), "effects");
   eng::RenderTexture* rt = Current();
   if (!rt) return;
   changes_.clear();
@@ -96,6 +98,7 @@ void PaintableTexture::PaintCircle(const eng::Vector2& uv, float radius, const B
 }
 
 void PaintableTexture::PaintBall(const eng::Vector3& centre, float radius, const Brush& brush, DabScratch& scratch) {
+  eng::ProfileScope section(eng::ProfileScope::Current(), "effects");
   eng::RenderTexture* rt = Current();
   Paintable* owner = paintable();
   if (!rt || !owner) return;
@@ -108,6 +111,7 @@ void PaintableTexture::PaintBall(const eng::Vector3& centre, float radius, const
 }
 
 void PaintableTexture::Fill(const Brush& brush) {
+  eng::ProfileScope section(eng::ProfileScope::Current(), "effects");
   eng::RenderTexture* rt = Current();
   if (!rt) return;
   Dab::Fill(rt->colorBuffer(), brush);

@@ -43,7 +43,11 @@ VirtualCamera* VCamSystem::Top() const {
 }
 
 void VCamSystem::RunBrains(bool physicsStep) {
-  const auto brains = brains_;
+  // A copy, as a brain may add or remove brains; made in storage kept from run to run
+  // (taken for the run, so that a run inside a run makes its own).
+  std::vector<eng::Ref<CameraBrain>> brains;
+  brains.swap(runCopy_);
+  brains.assign(brains_.begin(), brains_.end());
   for (const auto& r : brains) {
     CameraBrain* brain = r.get();
     if (!brain || !brain->isActiveAndEnabled()) continue;
@@ -59,6 +63,8 @@ void VCamSystem::RunBrains(bool physicsStep) {
     }
     brain->UpdateBrain(dt);
   }
+  brains.clear();
+  if (brains.capacity() > runCopy_.capacity()) runCopy_.swap(brains);
 }
 
 }  // namespace pkg::vcam

@@ -32,6 +32,7 @@ class VCamSystem {
 
   std::vector<eng::Ref<VirtualCamera>> cameras_;
   std::vector<eng::Ref<CameraBrain>> brains_;
+  std::vector<eng::Ref<CameraBrain>> runCopy_;  // storage for RunBrains's copy
   uint64_t stamp_ = 0;
 };
 

@@ -32,27 +32,6 @@ constexpr const char* kSave = R"({"IdlePlayersKey": {"MaxPlayerId": 1002, "playe
   "1001": {"diyType": 1, "analyseData": "", "prefabName": "1", "playerId": 1001, "isPutOnMap": false},
   "1002": {"diyType": 1, "analyseData": "", "prefabName": "2", "playerId": 1002, "isPutOnMap": false}}}})";
 
-// Screen points of the shipped idle camera's first view (pixels from the bottom left).
-constexpr const char* kSession = R"(# the level screen's idle-world button
-250 0 began 670 1254
-254 0 ended 670 1254
-# the first toy of the world list, slid up and dropped on the path beside the grass (7, 5)
-300 0 began 110 124
-302 0 moved 110 140
-304 0 moved 110 200
-306 0 moved 110 260
-308 0 moved 200 400
-310 0 moved 300 550
-312 0 moved 340 614
-316 0 ended 340 614
-# eight seconds of work later: the free box at (7, 6)
-900 0 began 268 684
-904 0 ended 268 684
-# the buy button of the house beside the path
-1000 0 began 527 730
-1004 0 ended 527 730
-)";
-
 class IdleWorldReplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -61,7 +40,6 @@ class IdleWorldReplayTest : public ::testing::Test {
     fs::create_directories(folder / "data");
     Write(folder / "data/prefs.json", kPrefs);
     Write(folder / "data/SaveFile.json", kSave);
-    Write(folder / "session.txt", kSession);
   }
   void TearDown() override { fs::remove_all(folder); }
 
@@ -83,7 +61,7 @@ class IdleWorldReplayTest : public ::testing::Test {
 };
 
 TEST_F(IdleWorldReplayTest, ASessionClearsAnItemCollectsItsRewardAndStartsAHouseAndTheSaveKeepsIt) {
-  const auto session = RunToys(Common() + " --replay " + (folder / "session.txt").string() + " --frames 1100");
+  const auto session = RunToys(Common() + " --replay " TOYS_SOURCE_DIR "/tests/e2e/replays/idle_world.txt --frames 1100");
   ASSERT_EQ(session.exitCode, 0) << session.output;
   EXPECT_EQ(session.output.find("\nerror:"), std::string::npos) << session.output;
   EXPECT_EQ(session.output.find("[ERROR"), std::string::npos) << session.output;

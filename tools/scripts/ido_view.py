@@ -18,7 +18,7 @@ BROWN = [0.42, 0.25, 0.18, 1]
 OUTLINE = [0.42, 0.247, 0.18, 0.85]
 # Where the first-box guide points: the free box beside the path (cell 7, 6) as the idle
 # camera first shows it, in pixels from the page's centre.
-BOX_GUIDE_AT = [-95, -125]
+BOX_GUIDE_AT = [-125, -8]
 
 
 def rect(anchor, position, size, pivot=(0.5, 0.5)):
@@ -71,8 +71,8 @@ def material_pill(name, position, icon_name, icon_sprite, label_name, kind):
                  node(label_name, [rect((0.5, 0.5), (20, 0), (96, 56)), text("0", 34, kind=kind)])])
 
 
-def hint(value):
-    return node("lbl_hint", [rect((0.5, 0.5), (0, 110), (460, 60)),
+def hint(value, position=(0, 110)):
+    return node("lbl_hint", [rect((0.5, 0.5), position, (460, 60)),
                              {**text(value, 34, (1, 1, 1, 1), "RichText"), "outlineColor": OUTLINE, "outlineWidth": 3}])
 
 
@@ -101,7 +101,7 @@ def page():
     topright = node("topright", [rect((1, 1), (0, 0), (500, 220), (1, 1))], [gold, wood, stone])
 
     box_guide = node("tu_click_box", [rect((0.5, 0.5), BOX_GUIDE_AT, (200, 200))],
-                     [hand(), hint("点一点宝箱")], active=False)
+                     [hand(), hint("点一点宝箱", (10, -150))], active=False)
     slide_guide = node("tu_slide_up", [rect((0.5, 0), (0, 300), (200, 200))],
                        [node("img_arrow", [rect((0.5, 0.5), (-70, 10), (70, 70)), image("Level/icon_arrow")],
                              None) | {"rotation": [0, 0, 90]},

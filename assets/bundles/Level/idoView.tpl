@@ -1126,8 +1126,8 @@
         0.5
        ],
        "anchoredPosition": [
-        -95,
-        -125
+        -125,
+        -8
        ],
        "sizeDelta": [
         200,
@@ -1197,8 +1197,8 @@
           0.5
          ],
          "anchoredPosition": [
-          0,
-          110
+          10,
+          -150
          ],
          "sizeDelta": [
           460,

@@ -5146,7 +5146,7 @@
           0.5
          ],
          "anchoredPosition": [
-          0,
+          140,
           110
          ],
          "sizeDelta": [

@@ -104,9 +104,12 @@ TEST(Texture2DTest, BadImageDataIsRefusedAndTheTextureKept) {
   t.SetPixel(0, 0, Color::red());
   EXPECT_FALSE(t.LoadImage(std::vector<uint8_t>{1, 2, 3, 4, 5}));
   EXPECT_FALSE(t.LoadImage(std::vector<uint8_t>{}));
+  // Only PNG is decoded: a JPEG (start of image, a JFIF header) is refused, not half-read.
+  EXPECT_FALSE(t.LoadImage(std::vector<uint8_t>{0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0x01,
+                                                0x01, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0xFF, 0xD9}));
   EXPECT_EQ(t.width(), 3);
   EXPECT_EQ(Color32(t.GetPixel(0, 0)), Color32(255, 0, 0, 255));
-  EXPECT_EQ(cap.Count(LogType::Error), 2);
+  EXPECT_EQ(cap.Count(LogType::Error), 3);
 }
 
 // A PNG signature and header chunk claiming the given size, then an empty image data chunk.

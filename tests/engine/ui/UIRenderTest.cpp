@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+#include "engine/render/RenderTexture.h"  // Camera.h needs it complete
+#include "engine/render/Camera.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
@@ -105,5 +110,40 @@ TEST_F(UIRenderTest, TextDrawsGlyphPixelsInsideItsRectangle) {
   EXPECT_EQ(outside, 0);
 }
 
+
+// A panel in the world, scaled to a hundredth of a unit per canvas unit and seen from where
+// one canvas unit covers about a pixel: its text is drawn at the size it shows on the
+// screen, not rasterised a hundred times smaller and lost.
+TEST_F(UIRenderTest, WorldSpaceTextIsDrawnAtTheSizeItShowsOnTheScreen) {
+  GameObject* eye = GameObject::Create("Camera");
+  const float distance = 1334 * 0.01f / (2 * std::tan(30 * Mathf::Deg2Rad));  // 60 degrees of view
+  eye->transform()->SetPosition({0, 0, -distance});
+  auto* camera = eye->AddComponent<Camera>();
+  camera->SetClearFlags(CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(Color::black());
+  GameObject* panel = GameObject::Create("Panel");
+  auto* world = panel->AddComponent<Canvas>();
+  world->SetRenderMode(RenderMode::WorldSpace);
+  world->SetWorldCamera(camera);
+  RectTransform* panelRect = RectTransform::Ensure(panel);
+  panelRect->SetSizeDelta({400, 200});
+  panel->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+  RectTransform* rt = Rect(panel, "Label", {200, 100}, {300, 80});
+  auto* text = rt->gameObject()->AddComponent<Text>();
+  text->SetFontSize(60);
+  text->SetColor(Color::yellow());
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  text->SetText("网");
+  Canvas::ForceUpdateCanvases();
+  RenderSystem::RenderScreen();
+  const PixelBuffer& screen = RenderSystem::screenImage();
+  int inked = 0;
+  for (int y = 667 - 60; y < 667 + 60; ++y)
+    for (int x = 375 - 60; x < 375 + 60; ++x) {
+      const Color c = screen.GetPixel(x, y);
+      inked += c.r > 0.8f && c.g > 0.8f && c.b < 0.2f;
+    }
+  EXPECT_GT(inked, 300) << "the glyph at about 60 pixels, as on an overlay";
+}
 }  // namespace
 }  // namespace eng

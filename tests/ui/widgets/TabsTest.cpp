@@ -84,6 +84,26 @@ TEST_F(TabsTest, CrLikeTabsSwapSpriteAndHeightAndCarryTheEffect) {
   EXPECT_EQ(glow->transform()->parent(), tabs[0]->transform()) << "the effect stays";
 }
 
+TEST_F(TabsTest, CrLikeTabsStartedOutsideTheRowLogAndTouchNoButton) {
+  auto normal = MakeSprite("normal", 60), selected = MakeSprite("selected", 90);
+  std::vector<eng::Button*> tabs = Row();
+  auto* crlike = Sleeping<Kel::QvTabCRLike>("Tabs", {375, 1000});
+  crlike->normalSprite = normal.get();
+  crlike->selectSprite = selected.get();
+  crlike->curSelectIndex = 3;
+  for (eng::Button* b : tabs) crlike->buttons.emplace_back(b);
+  Wake(crlike);
+  Seconds(0.25);
+  EXPECT_TRUE(console.Contains("no tab button at 3 of 3"));
+  for (eng::Button* b : tabs) EXPECT_NEAR(Height(b), 60, 1e-3);
+
+  Tap(250, 200);
+  Seconds(0.25);
+  EXPECT_EQ(crlike->curSelectIndex, 1) << "the row still works after a bad start";
+  EXPECT_EQ(SpriteOf(tabs[1]), selected.get());
+  EXPECT_NEAR(Height(tabs[1]), 90, 1e-3);
+}
+
 TEST_F(TabsTest, ListCtrlShowsTheObjectOfTheClickedButton) {
   std::vector<eng::Button*> buttons = Row();
   auto* ctrl = Sleeping<Kel::QvTabListCtrl>("Ctrl", {375, 1000});
@@ -222,7 +242,7 @@ TEST_F(FrameImgTest, PlayedOnceEachSpriteShowsItsTimeAndTheLastStaysUp) {
   EXPECT_EQ(Shown(player), "f0") << "a later play starts from the first sprite";
 }
 
-TEST_F(FrameImgTest, PlayWithoutSetUpKeepsTheFirstSpriteAndAnEmptyListIsRefused) {
+TEST_F(FrameImgTest, PlayWithoutSetUpKeepsTheFirstSpriteAndEmptyOrShrunkListsAreRefused) {
   Kel::QvFrameImg* player = Player(false, false);
   player->Play();
   Frames(20);
@@ -234,6 +254,15 @@ TEST_F(FrameImgTest, PlayWithoutSetUpKeepsTheFirstSpriteAndAnEmptyListIsRefused)
   EXPECT_EQ(Shown(player), "f1");
   player->Stop();
   EXPECT_EQ(Shown(player), "f0");
+
+  player->Play();
+  Frames(9);
+  ASSERT_EQ(Shown(player), "f2");
+  player->sprites.resize(1);  // the list shrinks under the running animation
+  Frames(2);
+  EXPECT_FALSE(player->m_isPlaying);
+  EXPECT_EQ(Shown(player), "f2") << "nothing past the list is shown";
+  EXPECT_TRUE(console.Contains("sprites; stopped"));
 
   Kel::QvFrameImg* empty = Player(true, false, 0);
   Frame();

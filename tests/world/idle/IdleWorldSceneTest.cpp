@@ -7,11 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "content/data/DataSqlite.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "core/events/GameCtxEvtManager.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "tests/screens/ScreensFixture.h"
 #include "tools/ContentBuilder.h"
 #include "world/actors/BuildingMgr.h"
@@ -168,6 +170,57 @@ TEST_F(IdleWorldSceneTest, SavedToysStandInTheIdleWorldOnTheMapOrInTheList) {
   EXPECT_EQ(onMap->CurrentState(), EPlayerState::Work) << "it walked to the nearest item and works on it";
   Frames(1, 1.0 / 60);
   Screen("idle-world");
+}
+
+// The idle camera and the world list as the scene wires them: while a finger works on the
+// world the list holds still, so one finger never drags both; every lifted finger lets it
+// scroll again, a pinch's too.
+TEST_F(IdleWorldSceneTest, AFingerOnTheWorldHoldsTheWorkersListStillUntilItIsLifted) {
+  auto records = std::make_shared<AllPlayerData>();
+  records->MaxPlayerId = 1001;
+  auto toy = std::make_shared<PlayerData>();
+  toy->diyType = EPlayerDIYType::KSquishy;
+  toy->playerId = 1001;
+  toy->prefabName = "1";
+  records->playerDataDic[toy->playerId] = toy;
+  SaveDataMgr::Instance().Save(SaveDataMgr::IDLE_PLAYERS_KEY, records);
+  SaveDataMgr::ResetForTests();
+  LoadGameScene();
+  level->SetIsOpenGuideBox(1);  // past the first box: the camera hears fingers
+  level->ExitDiyMethod();
+  engine->RunFrame(1.0 / 60);
+  engine->RunFrame(1.0 / 60);
+  ASSERT_EQ(level->CurSceneState(), EGameSceneState::KIdo);
+  WorldScrollView* list = PlayerMgr::Instance()->scrollView.get();
+  ASSERT_TRUE(list && list->PetScrollView);
+  ASSERT_EQ(list->GetItemCount(), 1);
+  const eng::ScrollRect* scroll = list->PetScrollView.get();
+  ASSERT_TRUE(scroll->enabled());
+  auto touch = [&](int finger, eng::TouchPhase phase, float x, float y) {
+    engine->input().Feed(eng::InputEvent::TouchEvent(finger, phase, x, y));
+  };
+
+  touch(0, eng::TouchPhase::Began, 375, 700);
+  engine->RunFrame(1.0 / 60);
+  EXPECT_FALSE(scroll->enabled()) << "a finger on the world";
+  touch(0, eng::TouchPhase::Moved, 300, 720);
+  engine->RunFrame(1.0 / 60);
+  EXPECT_FALSE(scroll->enabled()) << "dragging the view";
+  touch(0, eng::TouchPhase::Ended, 300, 720);
+  engine->RunFrame(1.0 / 60);
+  EXPECT_TRUE(scroll->enabled()) << "lifted";
+
+  touch(0, eng::TouchPhase::Began, 300, 700);
+  touch(1, eng::TouchPhase::Began, 450, 700);
+  engine->RunFrame(1.0 / 60);
+  EXPECT_FALSE(scroll->enabled()) << "a pinch";
+  touch(0, eng::TouchPhase::Moved, 250, 700);
+  touch(1, eng::TouchPhase::Moved, 500, 700);
+  engine->RunFrame(1.0 / 60);
+  touch(0, eng::TouchPhase::Ended, 250, 700);
+  touch(1, eng::TouchPhase::Ended, 500, 700);
+  engine->RunFrame(1.0 / 60);
+  EXPECT_TRUE(scroll->enabled()) << "the pinch is over";
 }
 
 }  // namespace

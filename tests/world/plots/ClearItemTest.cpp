@@ -10,6 +10,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/console/Console.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
@@ -55,8 +56,8 @@ class ClearItemTest : public WorldPackageTest {
     cell->awardTips = eng::Ref<eng::Transform>(tip->transform());
   }
   // The model of a box on the cell: its panel with two cost slots and an "open" animation
-  // of one second.
-  BoxRewardItem* Box(int x, int y, std::vector<RewardItem> costs, RewardItem reward) {
+  // of one second (or no animator at all).
+  BoxRewardItem* Box(int x, int y, std::vector<RewardItem> costs, RewardItem reward, bool animated = true) {
     ClearItem* item = Built(x, y)->clearItem.get();
     eng::GameObject* model = eng::GameObject::Create("Box");
     model->transform()->SetParent(item->transform(), false);
@@ -76,7 +77,7 @@ class ClearItemTest : public WorldPackageTest {
     box->boxPos = eng::Ref<eng::Transform>(model->transform());
     box->expendList = std::move(costs);
     box->rewardItem = reward;
-    model->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(OpenController());
+    if (animated) model->AddComponent<eng::Animator>()->SetRuntimeAnimatorController(OpenController());
     item->itemObj = eng::Ref<eng::GameObject>(model);
     item->gameObject()->SetActive(false);  // woken again with its model: it hears the taps
     item->gameObject()->SetActive(true);
@@ -318,6 +319,23 @@ TEST_F(ClearItemTest, AnOpenedBoxIsSavedAsRewardedBeforeItsRewardAndAnnouncesIts
   BuildWorld({"b."});
   BeginWorld();
   EXPECT_FALSE(Cell(0, 0)->clearItem) << "an opened box never comes back";
+}
+
+TEST_F(ClearItemTest, ABoxWithoutItsOpeningAnimationOpensAtOnceAndSaysSo) {
+  eng::ConsoleCapture console;
+  BuildWorld({"b."});
+  BoxRewardItem* box = Box(0, 0, {{EMaterialsType::KWood, 2, 0}}, {EMaterialsType::KGold, 9, 0}, false);
+  data().AddPlayerMaterials(EMaterialsType::KWood, 2, 0);
+  BeginWorld();
+  state_test::BusProbe<CrossCtxEvtManager> opened("idoOpenRewardBox");
+  Tap(box);
+  EXPECT_EQ(opened.count(), 1u) << "it would otherwise stay shut for good";
+  EXPECT_EQ(data().GetPlayerMaterials(EMaterialsType::KGold, 0), 9);
+  EXPECT_EQ(data().WoodNumber(), 0);
+  EXPECT_FALSE(Cell(0, 0)->clearItem);
+  int logged = 0;
+  for (const auto& line : console.lines()) logged += line.text.find("no animator state \"open\"") != std::string::npos;
+  EXPECT_EQ(logged, 1);
 }
 
 TEST_F(ClearItemTest, AnIngredientGoesToTheIngredientWindowAndIsOwned) {
