@@ -484,6 +484,7 @@ void ParticleSolver::SolveDensities() {
   // the end is far from everything.
   const size_t n = active_.size();
   sx_.resize(n + 1), sy_.resize(n + 1), sz_.resize(n + 1), sl_.assign(n + 1, 0.0f);
+  pairOffsets_.resize(n * kMaxFluidNeighbours * 4);
   for (size_t a = 0; a < n; ++a) {
     const Vector4& p = positions_[size_t(active_[a])];
     sx_[a] = p.x, sy_[a] = p.y, sz_[a] = p.z;
@@ -502,9 +503,12 @@ void ParticleSolver::SolveDensities() {
       const Float4 h = Splat4(m.h), h2 = Splat4(m.h2), tiny = Splat4(1e-20f);
       const Float4 gradientScale = Splat4(m.spiky * m.inverseRestDensity);
       Float4 density = Splat4(0), gx = density, gy = density, gz = density, gradient2 = density;
+      float* pairs = &pairOffsets_[size_t(a) * kMaxFluidNeighbours * 4];
       for (int k = 0; k < padded; k += 4) {
         Float4 dx, dy, dz, r2;
         Offsets(a, p, list + k, dx, dy, dz, r2);
+        Store4(pairs + k * 4, dx), Store4(pairs + k * 4 + 4, dy), Store4(pairs + k * 4 + 8, dz);
+        Store4(pairs + k * 4 + 12, r2);
         const Mask4 near = (r2 < h2) & (r2 > tiny);
         const Float4 d = Keep4(near, h2 - r2);
         density += d * d * d;
@@ -552,9 +556,10 @@ bool ParticleSolver::SolveCorrections(bool apply) {
         const Float4 tensileScale = Splat4(-m.tensile), ratioScale = Splat4(m.poly6 * m.inverseTensileBase);
         const Float4 spiky = Splat4(m.spiky);
         Float4 mx = Splat4(0), my = mx, mz = mx;
+        const float* pairs = &pairOffsets_[size_t(a) * kMaxFluidNeighbours * 4];
         for (int k = 0; k < padded; k += 4) {
-          Float4 dx, dy, dz, r2;
-          Offsets(a, p, list + k, dx, dy, dz, r2);
+          const Float4 dx = Load4(pairs + k * 4), dy = Load4(pairs + k * 4 + 4), dz = Load4(pairs + k * 4 + 8),
+                       r2 = Load4(pairs + k * 4 + 12);
           const Float4 lj = {sl_[size_t(list[k])], sl_[size_t(list[k + 1])], sl_[size_t(list[k + 2])],
                              sl_[size_t(list[k + 3])]};
           const Mask4 near = (r2 < h2) & (r2 > tiny);

@@ -200,6 +200,9 @@ class ParticleSolver : public eng::Behaviour {
   // Cell-ordered copies of the positions and the fluid constraints' λ (by place in active_),
   // one past the end far from everything.
   std::vector<float> sx_, sy_, sz_, sl_;
+  // The density pass's offsets to each fluid row's neighbours (x, y, z and squared distance,
+  // four neighbours at a time), which the correction pass of the same positions reads back.
+  std::vector<float> pairOffsets_;
   std::vector<eng::Vector3> delta_;
   std::vector<eng::Vector4> nextVelocity_, nextUserData_;
   std::vector<eng::Vector4> nextPosition_;  // a pass that reads its neighbours writes here first
