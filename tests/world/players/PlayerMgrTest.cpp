@@ -15,6 +15,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "tests/content/data/ConfigDatabase.h"
+#include "tests/world/SavedValue.h"
 #include "tests/world/WorldPackageFixture.h"
 #include "ui/tutorial/GameTutorialMgr.h"
 #include "world/players/WorldScrollView.h"
@@ -53,11 +54,7 @@ class PlayerMgrTest : public idle_test::WorldPackageTest {
     WorldPackageTest::Restart();
     view = nullptr;
   }
-  nlohmann::json SavedPlayers() {
-    std::ifstream in(persistent() / "SaveFile.json");
-    nlohmann::json doc = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
-    return doc.is_object() && doc.contains("IdlePlayersKey") ? doc["IdlePlayersKey"] : nlohmann::json();
-  }
+  nlohmann::json SavedPlayers() { return idle_test::SavedValue(persistent(), "IdlePlayersKey"); }
   Player* Listed(int i) { return i < view->GetItemCount() ? view->lstItems[i].get() : nullptr; }
   // The model an instance of which stands under the worker's "graphic".
   static bool HasModel(Player* worker, const std::string& model) {
