@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -113,6 +114,24 @@ static void BM_FluidStep5000(benchmark::State& state) {
   eng::RasterWorkers::Instance().SetThreadCount(0);
 }
 BENCHMARK(BM_FluidStep5000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 1,728 fluid particles a step after falling into a round mould that collides through its
+// 3,072-triangle mesh (as a mould of the game does with its full mesh).
+static void BM_FluidStepMeshMould(benchmark::State& state) {
+  SetThreads(state);
+  Scene scene;
+  auto mesh = Sphere(0.5f, 32, 48);
+  eng::GameObject* mould = eng::GameObject::Create("mould");
+  mould->AddComponent<eng::MeshCollider>()->SetSharedMesh(mesh.get());
+  scene.Block({-0.22f, -0.35f, -0.22f}, 12, 12, 12, 0.04f);
+  for (int i = 0; i < 30; ++i) scene.solver->Step(0.02f);
+  for (auto _ : state) scene.solver->Step(0.02f);
+  state.counters["particles"] = scene.solver->activeParticleCount();
+  state.counters["triangles"] = double(scene.solver->colliders().shapeCount());
+  state.counters["threads"] = eng::RasterWorkers::Instance().threadCount();
+  eng::RasterWorkers::Instance().SetThreadCount(0);
+}
+BENCHMARK(BM_FluidStepMeshMould)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A soft ball of about 2,000 particles resting on the floor, its 1,600-vertex mesh skinned.
 static void BM_SoftBodyStep2000(benchmark::State& state) {

@@ -19,6 +19,8 @@
 #include "engine/console/Console.h"
 #include "engine/object/TypeRegistry.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateLoader.h"
 #include "engine/time/Engine.h"
 #include "stepflow/StepFlowchartLoader.h"
 #include "tools/ConfigDatabaseBuilder.h"
@@ -251,11 +253,16 @@ std::string CheckWithGameLoaders(eng::AssetKind kind, const std::vector<uint8_t>
       std::vector<std::shared_ptr<eng::Object>> objects;
       std::string error;
       ok = eng::AssetLoaders::Load(entry, objects, error);
+      // A tree whose fields point back into it would keep itself alive once let go.
+      for (const auto& object : objects)
+        if (auto* root = dynamic_cast<eng::GameObject*>(object.get())) eng::TemplateLoader::ReleaseTree(*root);
     } else {
       // A scene's roots load as the children of one holder, as the scene build does.
       json doc = json::parse(Text(data), nullptr, false);
       json tree = {{"name", ""}, {"children", doc["roots"]}};
-      ok = StepFlowchartLoader::Load(tree.dump(), "source") != nullptr;
+      auto holder = StepFlowchartLoader::Load(tree.dump(), "source");
+      ok = holder != nullptr;
+      if (holder) eng::TemplateLoader::ReleaseTree(*holder);
     }
   }
   eng::Console::SetSink(std::move(previous));

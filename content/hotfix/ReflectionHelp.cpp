@@ -53,6 +53,22 @@ void* SelfFor(const HotfixObject& object, const HotfixRegistry::Type* owner) {
   return self;
 }
 
+// The object's field of that name and access, its own or a parent's (that type in owner).
+const HotfixRegistry::Field* FindField(const HotfixObject& object, const std::string& name, uint32_t flags,
+                                       const HotfixRegistry::Type*& owner) {
+  const HotfixRegistry::Field* found = nullptr;
+  WalkTypes(object.module.get(), *object.type, [&](const HotfixRegistry::Type& t) {
+    for (const HotfixRegistry::Field& f : t.fields)
+      if (f.name == name && AccessFits(f.isPublic, flags)) {
+        found = &f;
+        owner = &t;
+        return true;
+      }
+    return false;
+  });
+  return found;
+}
+
 template <class T>
 T ParseNumber(const std::string& text, bool& ok) {
   T value{};
@@ -119,17 +135,8 @@ std::shared_ptr<void> ReflectionHelp::ConstructFitting(const HotfixRegistry::Typ
 
 std::any ReflectionHelp::GetAttrMember(const HotfixObject* object, const std::string& name, uint32_t flags) {
   if (!object || !object->Object || !object->type) return {};
-  const HotfixRegistry::Field* found = nullptr;
   const HotfixRegistry::Type* owner = nullptr;
-  WalkTypes(object->module.get(), *object->type, [&](const HotfixRegistry::Type& t) {
-    for (const HotfixRegistry::Field& f : t.fields)
-      if (f.name == name && AccessFits(f.isPublic, flags)) {
-        found = &f;
-        owner = &t;
-        return true;
-      }
-    return false;
-  });
+  const HotfixRegistry::Field* found = FindField(*object, name, flags, owner);
   if (!found || !found->get) {
     eng::Console::Error("Hotfix: " + object->TypeName + " has no field " + name);
     return {};
@@ -142,17 +149,8 @@ std::any ReflectionHelp::GetAttrMember(const HotfixObject* object, const std::st
 void ReflectionHelp::SetAttrMember(HotfixObject* object, const std::string& name, uint32_t flags,
                                    const HotfixArgs& arguments) {
   if (!object || !object->Object || !object->type) return;
-  const HotfixRegistry::Field* found = nullptr;
   const HotfixRegistry::Type* owner = nullptr;
-  WalkTypes(object->module.get(), *object->type, [&](const HotfixRegistry::Type& t) {
-    for (const HotfixRegistry::Field& f : t.fields)
-      if (f.name == name && AccessFits(f.isPublic, flags)) {
-        found = &f;
-        owner = &t;
-        return true;
-      }
-    return false;
-  });
+  const HotfixRegistry::Field* found = FindField(*object, name, flags, owner);
   if (!found || !found->set || arguments.empty()) {
     eng::Console::Error("Hotfix: " + object->TypeName + " has no field " + name + " to write");
     return;

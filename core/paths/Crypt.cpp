@@ -118,17 +118,25 @@ void WriteBigEndian(uint64_t v, uint8_t* p) {
   for (int i = 7; i >= 0; --i, v >>= 8) p[i] = static_cast<uint8_t>(v);
 }
 
+// A key-schedule half (28 bits) rotated left by n.
+constexpr uint32_t RotateLeft28(uint32_t v, int n) { return ((v << n) | (v >> (28 - n))) & ((1u << 28) - 1); }
+
+// Every block of a text of whole blocks through the rounds with the given keys.
+std::vector<uint8_t> CryptBlocks(const Crypt::RoundKeys& keys, std::span<const uint8_t> text) {
+  std::vector<uint8_t> out(text.size());
+  for (size_t at = 0; at < text.size(); at += 8) Crypt::des_crypt(keys, text.data() + at, out.data() + at);
+  return out;
+}
+
 }  // namespace
 
 void Crypt::des_main_ks(RoundKeys& SK, const uint8_t* key) {
   const uint64_t k = ReadBigEndian(key);
   uint32_t c = static_cast<uint32_t>(Permute(k, 64, kLeftKeyBits));
   uint32_t d = static_cast<uint32_t>(Permute(k, 64, kRightKeyBits));
-  constexpr uint32_t kMask28 = (1u << 28) - 1;
   for (int round = 0; round < 16; ++round) {
-    const int s = kLeftShifts[round];
-    c = ((c << s) | (c >> (28 - s))) & kMask28;
-    d = ((d << s) | (d >> (28 - s))) & kMask28;
+    c = RotateLeft28(c, kLeftShifts[round]);
+    d = RotateLeft28(d, kLeftShifts[round]);
     const uint64_t subkey = Permute(uint64_t(c) << 28 | d, 56, kKeyChoice2);
     uint32_t words[2] = {0, 0};
     for (int group = 0; group < 8; ++group) {
@@ -165,8 +173,7 @@ std::vector<uint8_t> Crypt::desdecode(std::span<const uint8_t> key, std::span<co
     reversed[2 * k + 1] = schedule[2 * (15 - k) + 1];
   }
   if (text.empty() || text.size() % 8 != 0) return {0};
-  std::vector<uint8_t> out(text.size());
-  for (size_t at = 0; at < text.size(); at += 8) des_crypt(reversed, text.data() + at, out.data() + at);
+  std::vector<uint8_t> out = CryptBlocks(reversed, text);
 
   size_t n = 1;
   for (size_t i = out.size(); i-- > out.size() - 8;) {
@@ -189,9 +196,7 @@ std::vector<uint8_t> Crypt::desencode(std::span<const uint8_t> key, std::span<co
   std::vector<uint8_t> padded(text.begin(), text.end());
   padded.push_back(0x80);
   while (padded.size() % 8 != 0) padded.push_back(0);
-  std::vector<uint8_t> out(padded.size());
-  for (size_t at = 0; at < padded.size(); at += 8) des_crypt(schedule, padded.data() + at, out.data() + at);
-  return out;
+  return CryptBlocks(schedule, padded);
 }
 
 }  // namespace Kel

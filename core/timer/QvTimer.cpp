@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "core/log/LogPart.h"
@@ -43,6 +44,7 @@ struct QvTimer::State {
   size_t m_EventIterator = 0;
   uint64_t walk = 0;
   std::function<bool()> ignoreTimeScale;
+  const Event* running = nullptr;  // the event whose function is being called
 };
 
 QvTimer::State& QvTimer::S() {
@@ -202,10 +204,19 @@ void QvTimer::CancelAll(const std::string& methodName) {
 
 void QvTimer::DestroyAll() {
   State& s = S();
-  for (auto& e : s.m_Active) e->Id = 0;
-  for (auto& e : s.m_Pool) e->Id = 0;
-  s.m_Active.clear();
+  // A handle may outlive its event: the event lets go of its function, which often holds
+  // the handle's owner. The one being called keeps its own until its run is over.
+  std::vector<std::shared_ptr<Event>> dropped;
+  dropped.swap(s.m_Active);
+  dropped.insert(dropped.end(), s.m_Pool.begin(), s.m_Pool.end());
   s.m_Pool.clear();
+  for (auto& e : dropped) {
+    e->Id = 0;
+    if (e.get() == s.running) continue;
+    e->Function = nullptr;
+    e->ArgFunction = nullptr;
+    e->Arguments.reset();
+  }
 }
 
 QvTimer::Stats QvTimer::EditorGetStats() {
@@ -304,6 +315,8 @@ void QvTimer::Run(const std::shared_ptr<Event>& e) {
     Recycle(e);
     return;
   }
+  State& s = S();
+  const Event* outer = std::exchange(s.running, e.get());
   try {
     if (hasFunction)
       e->Function();
@@ -314,6 +327,7 @@ void QvTimer::Run(const std::shared_ptr<Event>& e) {
   } catch (...) {
     eng::Console::Error("Error: (Event) " + NameOf(*e) + " failed.");
   }
+  s.running = outer;
   if (e->Iterations > 0 && --e->Iterations == 0) {
     Recycle(e);
     return;

@@ -172,6 +172,20 @@ bool InPolygon(float px, float py, const std::vector<eng::Vector3>& polygon, boo
   return inside;
 }
 
+// A value below 100 as a currency text shows it: one decimal from 10 on, two below, and a
+// trailing zero dropped ("12.0" → "12", "1.50" → "1.5").
+std::string ShortDecimals(float value) {
+  std::string text;
+  if (value >= 10.0f) {
+    text = FixedText(value, 1);
+    if (text.back() == '0') text.resize(text.size() - 2);
+  } else {
+    text = FixedText(value, 2);
+    if (text.back() == '0') text.pop_back();
+  }
+  return text;
+}
+
 }  // namespace
 
 const std::array<std::string, 5>& GameUtil::RedDotNames() {
@@ -196,15 +210,7 @@ std::string GameUtil::FormatCurrencyNum(int value) {
   // Below 1000 (negative values too) the text is the value itself.
   if (k == 0) return std::to_string(value);
   if (a >= 100.0f) return FixedText(std::floor(a), 0) + GetDigits(k);
-  std::string text;
-  if (a >= 10.0f) {
-    text = FixedText(a, 1);
-    if (text.back() == '0') text.resize(text.size() - 2);
-  } else {
-    text = FixedText(a, 2);
-    if (text.back() == '0') text.pop_back();
-  }
-  return text + GetDigits(k);
+  return ShortDecimals(a) + GetDigits(k);
 }
 
 std::string GameUtil::FormatCurrencyNum(const BigInteger& value) {
@@ -222,15 +228,7 @@ std::string GameUtil::FormatCurrencyNum(const BigInteger& value) {
   }
   if (k == 0) return PlainText(e);
   if (e >= 100.0f) return FixedText(e, 0) + GetDigits(k);
-  std::string text;
-  if (e >= 10.0f) {
-    text = FixedText(e, 1);
-    if (text.back() == '0') text.resize(text.size() - 2);
-  } else {
-    text = FixedText(e, 2);
-    if (text.back() == '0') text.pop_back();
-  }
-  return text + GetDigits(k);
+  return ShortDecimals(e) + GetDigits(k);
 }
 
 float GameUtil::StandardRot(float value) {

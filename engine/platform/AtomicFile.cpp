@@ -47,6 +47,20 @@ fs::path FolderOf(const fs::path& path) {
   return folder.empty() ? fs::path(".") : folder;
 }
 
+// Renames the flushed temporary over path; on failure the temporary goes.
+bool RenameOver(const fs::path& temporary, const fs::path& path, std::string* error) {
+  std::error_code ec;
+  fs::rename(temporary, path, ec);
+  if (ec) {
+    ::unlink(temporary.c_str());
+    return SetError(error, "cannot replace " + path.string() + ": " + ec.message());
+  }
+  // The new file is whole on disk; a folder that cannot be flushed only risks the rename.
+  if (!AtomicFile::SyncFolder(FolderOf(path)))
+    Console::Warning("AtomicFile: cannot flush the folder of " + path.string());
+  return true;
+}
+
 }  // namespace
 
 fs::path AtomicFile::TemporaryFor(const fs::path& path) {
@@ -78,15 +92,7 @@ bool AtomicFile::Write(const fs::path& path, std::span<const uint8_t> bytes, std
     ::unlink(temporary.c_str());
     return SetError(error, "cannot write " + temporary.string() + ": " + why);
   }
-  std::error_code ec;
-  fs::rename(temporary, path, ec);
-  if (ec) {
-    ::unlink(temporary.c_str());
-    return SetError(error, "cannot replace " + path.string() + ": " + ec.message());
-  }
-  // The new file is whole on disk; a folder that cannot be flushed only risks the rename.
-  if (!SyncFolder(FolderOf(path))) Console::Warning("AtomicFile: cannot flush the folder of " + path.string());
-  return true;
+  return RenameOver(temporary, path, error);
 }
 
 bool AtomicFile::Write(const fs::path& path, std::string_view text, std::string* error) {
@@ -99,14 +105,7 @@ bool AtomicFile::Commit(const fs::path& temporary, const fs::path& path, std::st
     ::unlink(temporary.c_str());
     return SetError(error, "cannot flush " + temporary.string() + ": " + why);
   }
-  std::error_code ec;
-  fs::rename(temporary, path, ec);
-  if (ec) {
-    ::unlink(temporary.c_str());
-    return SetError(error, "cannot replace " + path.string() + ": " + ec.message());
-  }
-  if (!SyncFolder(FolderOf(path))) Console::Warning("AtomicFile: cannot flush the folder of " + path.string());
-  return true;
+  return RenameOver(temporary, path, error);
 }
 
 bool AtomicFile::IsStaleTemporaryName(std::string_view name) {

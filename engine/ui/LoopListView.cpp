@@ -348,6 +348,9 @@ void LoopListView::OnDestroy() {
   mOnBeginDragAction = nullptr;
   mOnDragingAction = nullptr;
   mOnEndDragAction = nullptr;
+  // Each entry refers back to its list; the entries go with the list's object anyway.
+  shown_.clear();
+  pools_.clear();
 }
 
 void LoopListView::OnBeginDrag(PointerEventData&) {

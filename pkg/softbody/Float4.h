@@ -10,7 +10,7 @@
 namespace pkg::softbody {
 
 // Four floats worked on at once (the compiler's vector extension), for the solver's
-// neighbour loops.
+// neighbour loops and the fluid surface's blurs.
 using Float4 = float __attribute__((vector_size(16)));
 using Mask4 = int32_t __attribute__((vector_size(16)));
 
@@ -34,5 +34,10 @@ inline Float4 Sqrt4(Float4 v) {
 inline Float4 Keep4(Mask4 mask, Float4 v) { return Float4(Mask4(v) & mask); }
 
 inline float Sum4(Float4 v) { return (v[0] + v[1]) + (v[2] + v[3]); }
+
+inline void Store4(float* p, Float4 v) { std::memcpy(p, &v, sizeof v); }
+
+// Lanes where the mask is set take a, the others b.
+inline Float4 Select4(Mask4 mask, Float4 a, Float4 b) { return Float4((Mask4(a) & mask) | (Mask4(b) & ~mask)); }
 
 }  // namespace pkg::softbody

@@ -43,6 +43,24 @@ Vector3 ViewPoint(const eng::Matrix4x4& p, float nx, float ny, float z) {
   return {(nx * w - p(0, 2) * z - p(0, 3)) / p(0, 0), (ny * w - p(1, 2) * z - p(1, 3)) / p(1, 1), z};
 }
 
+// The weights of tap k for four neighbouring pixels, each by its own kernel radius (rows of
+// gauss, zero beyond the radius); mostly the four share one.
+class TapWeights {
+ public:
+  TapWeights(const float (*gauss)[2 * kMaxKernel + 1], const uint8_t* radius) {
+    for (int l = 0; l < 4; ++l) rows_[l] = gauss[radius[l]] + kMaxKernel;
+    same_ = radius[0] == radius[1] && radius[0] == radius[2] && radius[0] == radius[3];
+  }
+  Float4 operator[](int k) const {
+    if (same_) return Splat4(rows_[0][k]);
+    return Float4{rows_[0][k], rows_[1][k], rows_[2][k], rows_[3][k]};
+  }
+
+ private:
+  const float* rows_[4];
+  bool same_;
+};
+
 }  // namespace
 
 void FluidSurface::Render(const std::vector<Particle>& particles, const View& view, const eng::RasterTarget& target) {
@@ -53,14 +71,17 @@ void FluidSurface::Render(const std::vector<Particle>& particles, const View& vi
   width_ = std::max(1, int(std::ceil(float(vw) * res)));
   height_ = std::max(1, int(std::ceil(float(vh) * res)));
   const size_t n = size_t(width_) * size_t(height_);
-  depth_.assign(n, kEmpty);
-  thickness_.assign(n, 0.0f);
-  weight_.assign(n, 0.0f);
-  color_.assign(n, Vector3::zero());
+  if (width_ != clean_.width || height_ != clean_.height || depth_.size() != n) {
+    depth_.assign(n, kEmpty);
+    for (std::vector<float>& plane : attributes_) plane.assign(n, 0.0f);
+    clean_ = {width_, height_, 0, 0, 0, 0};
+  }
+  // Splat clears what the last frame left in the box it wrote (the rest is still empty).
   Splat(particles, view);
+  clean_.x0 = clean_.y0 = clean_.x1 = clean_.y1 = 0;
   if (x0_ >= x1_ || y0_ >= y1_) return;
   Smooth(view);
-  Normals(view);
+  clean_.x0 = x0_, clean_.y0 = y0_, clean_.x1 = x1_, clean_.y1 = y1_;
   Composite(view, target);
 }
 
@@ -72,8 +93,8 @@ void FluidSurface::Splat(const std::vector<Particle>& particles, const View& vie
   x0_ = width_, y0_ = height_, x1_ = 0, y1_ = 0;
   double radiusSum = 0;
   int kept = 0;
-  std::vector<int> used;
-  used.reserve(particles.size());
+  std::vector<int>& used = usedParticles_;
+  used.clear();
   for (size_t k = 0; k < particles.size(); ++k) {
     const Particle& q = particles[k];
     const float w = p(3, 2) * q.view.z + p(3, 3);
@@ -92,7 +113,20 @@ void FluidSurface::Splat(const std::vector<Particle>& particles, const View& vie
     radiusSum += q.radius;
     ++kept;
   }
-  if (kept == 0) return;
+  // Rows [from, to) of the last frame's box made empty again.
+  auto clearRows = [&](int from, int to) {
+    for (int y = std::max(from, clean_.y0); y < std::min(to, clean_.y1); ++y) {
+      const size_t first = size_t(y) * size_t(width_) + size_t(clean_.x0), last = first + size_t(clean_.x1 - clean_.x0);
+      std::fill(depth_.begin() + ptrdiff_t(first), depth_.begin() + ptrdiff_t(last), kEmpty);
+      for (std::vector<float>& plane : attributes_)
+        std::fill(plane.begin() + ptrdiff_t(first), plane.begin() + ptrdiff_t(last), 0.0f);
+    }
+  };
+  if (kept == 0) {
+    ParallelRange(clean_.y1 - clean_.y0, 32,
+                  [&](int begin, int end) { clearRows(clean_.y0 + begin, clean_.y0 + end); });
+    return;
+  }
   meanRadius_ = float(radiusSum / kept);
   // Rows in bands, each band filled by one worker from the footprints that reach it.
   const int bands = std::min(kBands, height_);
@@ -105,6 +139,12 @@ void FluidSurface::Splat(const std::vector<Particle>& particles, const View& vie
   ParallelRange(bands, 1, [&](int begin, int end) {
     for (int b = begin; b < end; ++b) {
       const int rowStart = b * bandHeight, rowEnd = std::min(height_, rowStart + bandHeight);
+      clearRows(rowStart, rowEnd);
+      float* thickness = attributes_[kThickness].data();
+      float* weight = attributes_[kWeight].data();
+      float* red = attributes_[kRed].data();
+      float* green = attributes_[kGreen].data();
+      float* blue = attributes_[kBlue].data();
       for (int f : bands_[size_t(b)]) {
         const Footprint& fp = footprints_[size_t(f)];
         const Particle& q = particles[size_t(used[size_t(f)])];
@@ -120,9 +160,11 @@ void FluidSurface::Splat(const std::vector<Particle>& particles, const View& vie
             const float h = std::sqrt(1.0f - d2);
             const size_t i = size_t(y) * size_t(width_) + size_t(x);
             depth_[i] = std::min(depth_[i], q.view.z - h * q.radius);
-            thickness_[i] += 2.0f * h * q.radius;
-            color_[i] += Vector3(q.color.r, q.color.g, q.color.b) * h;
-            weight_[i] += h;
+            thickness[i] += 2.0f * h * q.radius;
+            red[i] += q.color.r * h;
+            green[i] += q.color.g * h;
+            blue[i] += q.color.b * h;
+            weight[i] += h;
           }
         }
       }
@@ -139,8 +181,10 @@ void FluidSurface::Smooth(const View& view) {
     const float scale = perspective ? pixelsPerUnit / std::max(z, 1e-4f) : pixelsPerUnit;
     return std::clamp(int(reach * scale + 0.5f), 1, kMaxKernel);
   };
-  // Gaussian weights for each kernel radius (sigma half the radius), centre in the middle.
-  float gauss[kMaxKernel + 1][2 * kMaxKernel + 1];
+  // Gaussian weights for each kernel radius (sigma half the radius), centre in the middle,
+  // zero beyond the radius: four pixels of different kernels take their taps together, and a
+  // zero tap leaves every sum as it was.
+  float gauss[kMaxKernel + 1][2 * kMaxKernel + 1] = {};
   for (int r = 1; r <= kMaxKernel; ++r)
     for (int k = -r; k <= r; ++k) gauss[r][k + kMaxKernel] = std::exp(-2.0f * float(k * k) / float(r * r));
   // Fluid far from the particles' mean depth blurs with the kernel of its own depth; empty
@@ -157,16 +201,47 @@ void FluidSurface::Smooth(const View& view) {
   // The blur spreads the fluid's box; outside it everything is empty.
   x0_ = std::max(0, x0_ - kMaxKernel), x1_ = std::min(width_, x1_ + kMaxKernel);
   y0_ = std::max(0, y0_ - kMaxKernel), y1_ = std::min(height_, y1_ + kMaxKernel);
-  kernel_.resize(depth_.size());
-  for (int y = y0_; y < y1_; ++y)
-    for (int x = x0_; x < x1_; ++x) {
-      const size_t i = size_t(y) * size_t(width_) + size_t(x);
-      kernel_[i] = uint8_t(depth_[i] == kEmpty ? emptyKernel : kernelAt(depth_[i]));
-    }
   auto rows = [&](const std::function<void(int y)>& row) {
     ParallelRange(y1_ - y0_, 8, [&](int begin, int end) {
       for (int y = y0_ + begin; y < y0_ + end; ++y) row(y);
     });
+  };
+  // Where each row of a buffer holds anything (what the splats filled first, then what each
+  // pass filled): a pixel none of whose taps reaches that stays empty, and is written so
+  // without its taps.
+  for (std::vector<Extent>& e : passExtents_) e.assign(size_t(height_), Extent{0, -1});
+  auto extentOf = [&](const float* row, int begin, int end, bool depth) {
+    auto filled = [&](int x) { return depth ? row[x] != kEmpty : row[x] > 0; };
+    int first = begin, last = end - 1;
+    while (first <= last && !filled(first)) ++first;
+    while (last >= first && !filled(last)) --last;
+    return Extent{first, last};
+  };
+  // Each row's kernels and what the splats filled in it, made by the first pass as it goes:
+  // a pass along x reads only its own row of them.
+  kernel_.resize(depth_.size());
+  auto prepareRow = [&](int y) {
+    for (int x = x0_; x < x1_; ++x) {
+      const size_t i = size_t(y) * size_t(width_) + size_t(x);
+      kernel_[i] = uint8_t(depth_[i] == kEmpty ? emptyKernel : kernelAt(depth_[i]));
+    }
+    passExtents_[0][size_t(y)] = extentOf(depth_.data() + size_t(y) * size_t(width_), x0_, x1_, true);
+  };
+  // The pixels of row y that a pass along x (stepX 1) or y may fill: [begin, end).
+  auto reached = [&](int y, int stepX, const std::vector<Extent>& extents, int& begin, int& end) {
+    int first = x1_, last = x0_ - 1;
+    for (int k = stepX ? 0 : -kMaxKernel; k <= (stepX ? 0 : kMaxKernel); ++k) {
+      if (y + k < y0_ || y + k >= y1_) continue;
+      const Extent& e = extents[size_t(y + k)];
+      if (e.first > e.last) continue;
+      first = std::min(first, e.first), last = std::max(last, e.last);
+    }
+    if (first > last) {
+      begin = end = x0_;
+      return;
+    }
+    if (stepX) first -= kMaxKernel, last += kMaxKernel;
+    begin = std::max(x0_, first), end = std::min(x1_, last + 1);
   };
   // Taps k of pixel (x, y) along the pass stay inside the box.
   auto span = [&](int x, int y, int stepX, int r, int& lo, int& hi) {
@@ -174,19 +249,58 @@ void FluidSurface::Smooth(const View& view) {
     lo = std::max(-r, first - at);
     hi = std::min(r, last - at);
   };
+  // Four pixels from x on take all their taps inside the box (the widest of their kernels
+  // across): answers that widest kernel, or 0 when they do not.
+  auto fourInside = [&](int x, int y, int stepX, int end) {
+    if (x + 4 > end) return 0;
+    const uint8_t* r = &kernel_[size_t(y) * size_t(width_) + size_t(x)];
+    const int widest = std::max(std::max(r[0], r[1]), std::max(r[2], r[3]));
+    const bool inside = stepX ? x - widest >= x0_ && x + 3 + widest < x1_ : y - widest >= y0_ && y + widest < y1_;
+    return inside ? widest : 0;
+  };
   // The depth, along x (stepX 1) or y, from src into dst: a bilateral blur, and empty pixels
   // take the surface's depth where enough of the surface is near.
-  auto depthPass = [&](int stepX, const std::vector<float>& src, std::vector<float>& dst) {
+  auto depthPass = [&](int stepX, const std::vector<float>& src, std::vector<float>& dst,
+                       const std::vector<Extent>& extentsIn, std::vector<Extent>& extentsOut) {
     const ptrdiff_t stride = stepX ? 1 : width_;
+    auto finish = [&](bool filled, float valid, float plain, float sum, float total) {
+      return (filled || valid > 0.5f * plain) && total > 0 ? sum / total : kEmpty;
+    };
     rows([&](int y) {
-      for (int x = x0_; x < x1_; ++x) {
+      int begin, end;
+      reached(y, stepX, extentsIn, begin, end);
+      float* out = dst.data() + size_t(y) * size_t(width_);
+      std::fill(out + x0_, out + begin, kEmpty);
+      std::fill(out + end, out + x1_, kEmpty);
+      for (int x = begin; x < end;) {
         const size_t i = size_t(y) * size_t(width_) + size_t(x);
-        const float z = src[i];
+        const float* row = src.data() + i;
+        if (const int widest = fourInside(x, y, stepX, end)) {
+          const TapWeights g(gauss, &kernel_[i]);
+          const Float4 z = Load4(row), empty = Splat4(kEmpty), one = Splat4(1.0f), range = Splat4(inverseRange2);
+          const Mask4 centreFilled = z != empty;
+          Float4 sum = Splat4(0), total = sum, plain = sum, valid = sum;
+          for (int k = -widest; k <= widest; ++k) {
+            const Float4 gk = g[k];
+            plain += gk;
+            const Float4 zk = Load4(row + k * stride);
+            const Mask4 filled = zk != empty;
+            valid += Keep4(filled, gk);
+            const Float4 d = zk - z, q = d * d * range;
+            const Float4 t = Select4(one < q, one, q), keep = one - t;
+            const Float4 w = Keep4(filled, Select4(centreFilled, gk * (keep * keep), gk));
+            sum += Keep4(filled, zk * w);
+            total += w;
+          }
+          for (int l = 0; l < 4; ++l) out[x + l] = finish(centreFilled[l] != 0, valid[l], plain[l], sum[l], total[l]);
+          x += 4;
+          continue;
+        }
+        const float z = row[0];
         const int r = kernel_[i];
         int lo, hi;
         span(x, y, stepX, r, lo, hi);
         const float* g = gauss[r] + kMaxKernel;
-        const float* row = src.data() + i;
         float sum = 0, total = 0, plain = 0, valid = 0;
         for (int k = lo; k <= hi; ++k) {
           plain += g[k];
@@ -201,91 +315,103 @@ void FluidSurface::Smooth(const View& view) {
           sum += zk * w;
           total += w;
         }
-        dst[i] = (z != kEmpty || valid > 0.5f * plain) && total > 0 ? sum / total : kEmpty;
+        out[x] = finish(z != kEmpty, valid, plain, sum, total);
+        ++x;
       }
+      extentsOut[size_t(y)] = extentOf(out, begin, end, true);
     });
   };
-  // Thickness and colour: a plain blur.
-  auto attributePass = [&](int stepX, const std::vector<float>& st, const std::vector<float>& sw,
-                           const std::vector<Vector3>& sc, std::vector<float>& dt, std::vector<float>& dw,
-                           std::vector<Vector3>& dc) {
+  // Thickness, weight and colour: a plain blur.
+  auto attributePass = [&](int stepX, const Planes& src, Planes& dst, const std::vector<Extent>& extentsIn,
+                           std::vector<Extent>& extentsOut, bool first) {
     const ptrdiff_t stride = stepX ? 1 : width_;
     rows([&](int y) {
-      for (int x = x0_; x < x1_; ++x) {
-        const size_t i = size_t(y) * size_t(width_) + size_t(x);
+      if (first) prepareRow(y);
+      int begin, end;
+      reached(y, stepX, extentsIn, begin, end);
+      const size_t rowStart = size_t(y) * size_t(width_);
+      for (std::vector<float>& plane : dst) {
+        std::fill(plane.data() + rowStart + size_t(x0_), plane.data() + rowStart + size_t(begin), 0.0f);
+        std::fill(plane.data() + rowStart + size_t(end), plane.data() + rowStart + size_t(x1_), 0.0f);
+      }
+      for (int x = begin; x < end;) {
+        const size_t i = rowStart + size_t(x);
+        if (const int widest = fourInside(x, y, stepX, end)) {
+          const TapWeights g(gauss, &kernel_[i]);
+          Float4 plain = Splat4(0), sums[kAttributes];
+          for (Float4& v : sums) v = plain;
+          for (int k = -widest; k <= widest; ++k) {
+            const Float4 gk = g[k];
+            plain += gk;
+            const ptrdiff_t j = ptrdiff_t(i) + k * stride;
+            for (int a = 0; a < kAttributes; ++a) sums[a] += Load4(src[size_t(a)].data() + j) * gk;
+          }
+          const Float4 inverse = Splat4(1.0f) / plain;
+          for (int a = 0; a < kAttributes; ++a) Store4(dst[size_t(a)].data() + i, sums[a] * inverse);
+          x += 4;
+          continue;
+        }
         const int r = kernel_[i];
         int lo, hi;
         span(x, y, stepX, r, lo, hi);
         const float* g = gauss[r] + kMaxKernel;
-        float plain = 0, thick = 0, weight = 0;
-        Vector3 color;
+        float plain = 0, sums[kAttributes] = {};
         for (int k = lo; k <= hi; ++k) {
           const size_t j = size_t(ptrdiff_t(i) + k * stride);
           plain += g[k];
-          thick += st[j] * g[k];
-          weight += sw[j] * g[k];
-          color += sc[j] * g[k];
+          for (int a = 0; a < kAttributes; ++a) sums[a] += src[size_t(a)][j] * g[k];
         }
         const float inverse = 1.0f / plain;
-        dt[i] = thick * inverse;
-        dw[i] = weight * inverse;
-        dc[i] = color * inverse;
+        for (int a = 0; a < kAttributes; ++a) dst[size_t(a)][i] = sums[a] * inverse;
+        ++x;
       }
+      extentsOut[size_t(y)] = extentOf(dst[kWeight].data() + rowStart, begin, end, false);
     });
   };
   depthTemp_.resize(depth_.size());
-  thicknessTemp_.resize(thickness_.size());
-  weightTemp_.resize(weight_.size());
-  colorTemp_.resize(color_.size());
-  attributePass(1, thickness_, weight_, color_, thicknessTemp_, weightTemp_, colorTemp_);
-  attributePass(0, thicknessTemp_, weightTemp_, colorTemp_, thickness_, weight_, color_);
+  for (std::vector<float>& plane : attributesTemp_) plane.resize(depth_.size());
+  // What the splats filled is where both weight and depth are.
+  const std::vector<Extent>& splatted = passExtents_[0];
+  std::vector<Extent>&across = passExtents_[1], &down = passExtents_[2];
+  attributePass(1, attributes_, attributesTemp_, splatted, across, true);
+  attributePass(0, attributesTemp_, attributes_, across, down, false);
   // The depth twice over: one round leaves the spheres' bumps.
-  for (int round = 0; round < 2; ++round) {
-    depthPass(1, depth_, depthTemp_);
-    depthPass(0, depthTemp_, depth_);
-  }
+  depthPass(1, depth_, depthTemp_, splatted, across);
+  depthPass(0, depthTemp_, depth_, across, down);
+  depthPass(1, depth_, depthTemp_, down, across);
+  depthPass(0, depthTemp_, depth_, across, down);
 }
 
-void FluidSurface::Normals(const View& view) {
-  const eng::Matrix4x4& p = view.projection;
-  normal_.assign(depth_.size(), Vector3(0, 0, -1));
+Vector3 FluidSurface::NormalAt(const eng::Matrix4x4& p, int x, int y, float z) const {
   const float W = float(width_), H = float(height_);
-  auto point = [&](int x, int y, float z) {
-    return ViewPoint(p, (float(x) + 0.5f) / W * 2 - 1, (float(y) + 0.5f) / H * 2 - 1, z);
+  auto point = [&](int px, int py, float pz) {
+    return ViewPoint(p, (float(px) + 0.5f) / W * 2 - 1, (float(py) + 0.5f) / H * 2 - 1, pz);
   };
-  ParallelRange(y1_ - y0_, 8, [&](int begin, int end) {
-    for (int y = y0_ + begin; y < y0_ + end; ++y)
-      for (int x = x0_; x < x1_; ++x) {
-        const size_t i = size_t(y) * size_t(width_) + size_t(x);
-        const float z = depth_[i];
-        if (z == kEmpty) continue;
-        const Vector3 c = point(x, y, z);
-        // Of the two one-sided differences, the smaller: it stays on this side of an edge.
-        auto side = [&](int dx, int dy, Vector3& out) {
-          const int sx = x + dx, sy = y + dy;
-          if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) return false;
-          const float zs = depth_[size_t(sy) * size_t(width_) + size_t(sx)];
-          if (zs == kEmpty) return false;
-          out = (point(sx, sy, zs) - c) * float(dx + dy);
-          return true;
-        };
-        auto derivative = [&](int dx, int dy) {
-          Vector3 a, b;
-          const bool ha = side(dx, dy, a), hb = side(-dx, -dy, b);
-          if (ha && hb) return std::fabs(a.z) < std::fabs(b.z) ? a : b;
-          if (ha) return a;
-          if (hb) return b;
-          return Vector3::zero();
-        };
-        const Vector3 ddx = derivative(1, 0), ddy = derivative(0, 1);
-        Vector3 n = Vector3::Cross(ddy, ddx);
-        const float len = n.magnitude();
-        if (len < 1e-12f) continue;
-        n = n / len;
-        if (n.z > 0) n = -n;
-        normal_[i] = n;
-      }
-  });
+  const Vector3 c = point(x, y, z);
+  // Of the two one-sided differences, the smaller: it stays on this side of an edge.
+  auto side = [&](int dx, int dy, Vector3& out) {
+    const int sx = x + dx, sy = y + dy;
+    if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) return false;
+    const float zs = depth_[size_t(sy) * size_t(width_) + size_t(sx)];
+    if (zs == kEmpty) return false;
+    out = (point(sx, sy, zs) - c) * float(dx + dy);
+    return true;
+  };
+  auto derivative = [&](int dx, int dy) {
+    Vector3 a, b;
+    const bool ha = side(dx, dy, a), hb = side(-dx, -dy, b);
+    if (ha && hb) return std::fabs(a.z) < std::fabs(b.z) ? a : b;
+    if (ha) return a;
+    if (hb) return b;
+    return Vector3::zero();
+  };
+  const Vector3 ddx = derivative(1, 0), ddy = derivative(0, 1);
+  Vector3 n = Vector3::Cross(ddy, ddx);
+  const float len = n.magnitude();
+  if (len < 1e-12f) return Vector3(0, 0, -1);
+  n = n / len;
+  if (n.z > 0) n = -n;
+  return n;
 }
 
 void FluidSurface::Shade(const View& view, float toImageX, float toImageY) {
@@ -298,19 +424,25 @@ void FluidSurface::Shade(const View& view, float toImageX, float toImageY) {
   const float layer = 2 * meanRadius_;
   const float W = float(width_), H = float(height_);
   shade_.resize(depth_.size());
+  extents_.assign(size_t(height_), Extent{0, -1});
   ParallelRange(y1_ - y0_, 8, [&](int begin, int end) {
     for (int y = y0_ + begin; y < y0_ + end; ++y)
       for (int x = x0_; x < x1_; ++x) {
         const size_t i = size_t(y) * size_t(width_) + size_t(x);
         ShadedPixel& out = shade_[i];
         const float z = depth_[i];
-        if (z == kEmpty || thickness_[i] < 1e-4f * layer || weight_[i] <= 1e-6f) {
+        const float thickness = attributes_[kThickness][i], weight = attributes_[kWeight][i];
+        if (z == kEmpty || thickness < 1e-4f * layer || weight <= 1e-6f) {
           out.depth = kEmpty;
           continue;
         }
-        const Vector3 tint = color_[i] / weight_[i];
-        const Vector3 n = normal_[i];
-        const float layers = thickness_[i] / layer;
+        Extent& shaded = extents_[size_t(y)];
+        if (shaded.first > shaded.last) shaded.first = x;
+        shaded.last = x;
+        const Vector3 tint(attributes_[kRed][i] / weight, attributes_[kGreen][i] / weight,
+                           attributes_[kBlue][i] / weight);
+        const Vector3 n = NormalAt(p, x, y, z);
+        const float layers = thickness / layer;
         Vector3 eye(0, 0, -1);
         if (perspective)
           eye = -ViewPoint(p, (float(x) + 0.5f) / W * 2 - 1, (float(y) + 0.5f) / H * 2 - 1, z).normalized();
@@ -357,12 +489,17 @@ void FluidSurface::Composite(const View& view, const eng::RasterTarget& target) 
   const bool rgba8 = image.isRGBA8();
   const int bw = ix1 - ix0, bh = iy1 - iy0;
   background_.resize(size_t(bw) * size_t(bh));
-  for (int y = iy0; y < iy1; ++y)
-    for (int x = ix0; x < ix1; ++x) {
-      const size_t src = size_t(y) * size_t(imageWidth) + size_t(x);
-      background_[size_t(y - iy0) * size_t(bw) + size_t(x - ix0)] =
-          rgba8 ? image.rgba8()[src] : eng::PackRGBA8(image.Read(src));
+  ParallelRange(bh, 32, [&](int begin, int end) {
+    for (int y = iy0 + begin; y < iy0 + end; ++y) {
+      uint32_t* out = &background_[size_t(y - iy0) * size_t(bw)];
+      const size_t src = size_t(y) * size_t(imageWidth) + size_t(ix0);
+      if (rgba8) {
+        std::copy(image.rgba8() + src, image.rgba8() + src + size_t(bw), out);
+        continue;
+      }
+      for (int x = 0; x < bw; ++x) out[x] = eng::PackRGBA8(image.Read(src + size_t(x)));
     }
+  });
   const float* sceneDepth = target.depth ? target.depth->data() : nullptr;
   // Every row takes the same buffer columns.
   columns_.resize(size_t(bw));
@@ -379,7 +516,18 @@ void FluidSurface::Composite(const View& view, const eng::RasterTarget& target) 
       const int cy = std::clamp(int(std::floor(by)), 0, height_ - 1), ny = std::min(cy + 1, height_ - 1);
       const float fy = std::clamp(by - float(cy), 0.0f, 1.0f);
       if (cy + 1 < y0_ || cy >= y1_) continue;
-      for (int x = ix0; x < ix1; ++x) {
+      // Only the pixels whose columns reach the lit part of the two buffer rows can take fluid.
+      const Extent &upper = extents_[size_t(cy)], &lower = extents_[size_t(ny)];
+      int litFirst = width_, litLast = -1;
+      for (const Extent* e : {&upper, &lower})
+        if (e->first <= e->last) litFirst = std::min(litFirst, e->first), litLast = std::max(litLast, e->last);
+      if (litFirst > litLast) continue;
+      const auto from = std::partition_point(columns_.begin(), columns_.end(),
+                                             [&](const Column& c) { return c.second < litFirst; });
+      const auto to =
+          std::partition_point(from, columns_.end(), [&](const Column& c) { return c.first <= litLast; });
+      const int xFrom = ix0 + int(from - columns_.begin()), xTo = ix0 + int(to - columns_.begin());
+      for (int x = xFrom; x < xTo; ++x) {
         // Bilinear taps of the shaded buffer, over the taps that hold fluid.
         const Column& column = columns_[size_t(x - ix0)];
         const int cx = column.first, nx = column.second;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -49,23 +50,37 @@ class FluidSurface {
   // The buffers of the last frame, at their resolution (for tests): thickness 0 is empty.
   int bufferWidth() const { return width_; }
   int bufferHeight() const { return height_; }
-  const std::vector<float>& thickness() const { return thickness_; }
+  const std::vector<float>& thickness() const { return attributes_[kThickness]; }
 
  private:
   void Splat(const std::vector<Particle>& particles, const View& view);
   void Smooth(const View& view);
-  void Normals(const View& view);
+  // The surface's normal at a pixel of the smoothed depth (z its depth).
+  eng::Vector3 NormalAt(const eng::Matrix4x4& projection, int x, int y, float z) const;
   // Lights each buffer pixel; what the image pixels then blend.
   void Shade(const View& view, float toImageX, float toImageY);
   void Composite(const View& view, const eng::RasterTarget& target);
 
   int width_ = 0, height_ = 0;
+  // The buffers' size when last cleared and the box the last frame wrote into since: the
+  // rest is still empty.
+  struct Written {
+    int width, height, x0, y0, x1, y1;
+  };
+  Written clean_{0, 0, 0, 0, 0, 0};
   float meanRadius_ = 0.05f;
   int x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;  // buffer box that holds fluid
-  std::vector<float> depth_, thickness_, weight_;
-  std::vector<eng::Vector3> color_, normal_;
-  std::vector<float> depthTemp_, thicknessTemp_, weightTemp_;
-  std::vector<eng::Vector3> colorTemp_;
+  std::vector<float> depth_, depthTemp_;
+  // What the splats add up besides depth, one plane each: their thickness, their weight and
+  // their colour by weight.
+  enum Attribute { kThickness, kWeight, kRed, kGreen, kBlue, kAttributes };
+  using Planes = std::array<std::vector<float>, kAttributes>;
+  Planes attributes_, attributesTemp_;
+  struct Extent {
+    int first, last;  // the row's first and last filled pixel; none when last < first
+  };
+  std::vector<Extent> extents_;        // of the shaded pixels
+  std::vector<Extent> passExtents_[3];  // of the splats and of the blurs' passes
   // A buffer pixel lit: its own light (surface rgb), the share of the scene behind that
   // comes through (through rgb), where that is seen (the fourth values: x and y shift in
   // image pixels), how opaque its rim is, and its depth-buffer depth (infinite: no fluid).
@@ -89,6 +104,7 @@ class FluidSurface {
     int y0, y1;
   };
   std::vector<Footprint> footprints_;
+  std::vector<int> usedParticles_;  // the particle of each footprint
 };
 
 }  // namespace pkg::softbody

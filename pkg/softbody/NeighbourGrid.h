@@ -21,23 +21,37 @@ class NeighbourGrid {
   // within the radius of p, and some farther (callers test the distance).
   // The particles in cell order (neighbours end up near each other).
   const std::vector<int>& sorted() const { return sorted_; }
+  // Their positions when sorted, in that order.
+  const std::vector<eng::Vector4>& sortedPositions() const { return sortedPositions_; }
 
   template <class Fn>
   void ForEachCandidate(const eng::Vector4& p, Fn&& fn) const {
+    ForEachCandidateRun(p, [&](uint32_t begin, uint32_t end) {
+      for (uint32_t s = begin; s < end; ++s) fn(sorted_[s], sortedPositions_[s]);
+    });
+  }
+  // The same candidates as runs [begin, end) of places in sorted().
+  template <class Fn>
+  void ForEachCandidateRun(const eng::Vector4& p, Fn&& fn) const {
     if (sorted_.empty()) return;
     const int cy = Cell(p.y, 1), cz = Cell(p.z, 2);
+    const int y0 = std::max(cy - 2, 0), y1 = std::min(cy + 2, dims_[1] - 1);
+    float gy2[5];
+    for (int y = y0; y <= y1; ++y) {
+      const float gy = Gap(p.y, y, 1);
+      gy2[y - y0] = gy * gy;
+    }
     for (int z = std::max(cz - 2, 0); z <= std::min(cz + 2, dims_[2] - 1); ++z) {
       const float gz = Gap(p.z, z, 2);
-      for (int y = std::max(cy - 2, 0); y <= std::min(cy + 2, dims_[1] - 1); ++y) {
+      for (int y = y0; y <= y1; ++y) {
         // Only the stretch of the cell row that the search ball reaches.
-        const float gy = Gap(p.y, y, 1);
-        const float left = radius2_ - gy * gy - gz * gz;
+        const float left = radius2_ - gy2[y - y0] - gz * gz;
         if (left < 0) continue;
         const float reach = std::sqrt(left);
         const size_t row = (size_t(z) * size_t(dims_[1]) + size_t(y)) * size_t(dims_[0]);
         const int xa = Cell(p.x - reach, 0), xb = Cell(p.x + reach, 0);
-        for (uint32_t s = cellStart_[row + size_t(xa)], e = cellStart_[row + size_t(xb) + 1]; s < e; ++s)
-          fn(sorted_[s], sortedPositions_[s]);
+        const uint32_t begin = cellStart_[row + size_t(xa)], end = cellStart_[row + size_t(xb) + 1];
+        if (begin < end) fn(begin, end);
       }
     }
   }

@@ -74,9 +74,14 @@ ParticleActor* ParticleSolver::ActorOf(int index) const {
 
 std::vector<ParticleActor*> ParticleSolver::LiveActors() const {
   std::vector<ParticleActor*> out;
+  LiveActors(out);
+  return out;
+}
+
+void ParticleSolver::LiveActors(std::vector<ParticleActor*>& out) const {
+  out.clear();
   for (const auto& r : actors_)
     if (ParticleActor* a = r.get()) out.push_back(a);
-  return out;
 }
 
 void ParticleSolver::AddActor(ParticleActor* actor) { eng::AddUnique(actors_, actor); }
@@ -262,14 +267,15 @@ void ParticleSolver::Step(float dt) {
   gravityLocal_ = toWorld.inverse().MultiplyVector(gravity_);
   pins_.clear();
   pulls_.clear();
-  const std::vector<ParticleActor*> actors = LiveActors();
+  LiveActors(stepActors_);
+  const std::vector<ParticleActor*>& actors = stepActors_;
   for (ParticleActor* a : actors)
     if (a->isActiveAndEnabled()) a->BeginStep(dt);
 
   const int n = activeParticleCount();
   if (n > 0) {
     anyFluid_ = false;
-    float maxRadius = 0, maxSpeed = 0;
+    float maxRadius = 0, maxSpeed = 0, speedSum = 0;
     Vector3 lo = Xyz(positions_[size_t(active_[0])]), hi = lo;
     for (int i : active_) {
       const size_t s = size_t(i);
@@ -277,14 +283,15 @@ void ParticleSolver::Step(float dt) {
       w_[s] = invMasses_[s];
       anyFluid_ |= material_[s] >= 0;
       maxRadius = std::max(maxRadius, principalRadii_[s].x);
-      maxSpeed = std::max(maxSpeed, Xyz(velocities_[s]).magnitude());
+      const float speed = Xyz(velocities_[s]).magnitude();
+      maxSpeed = std::max(maxSpeed, speed);
+      speedSum += speed;
       lo = Vector3::Min(lo, Xyz(positions_[s]));
       hi = Vector3::Max(hi, Xyz(positions_[s]));
     }
     for (const PinTarget& p : pins_) w_[size_t(p.index)] = 0;
     const float h = dt / float(substeps_);
     // Far enough for the fastest particle of this step to still find what it may hit.
-    const float travel = std::min(maxSpeed + gravityLocal_.magnitude() * dt, maxVelocity_) * h;
     eng::Bounds region;
     region.SetMinMax(lo, hi);
     region.Expand(2 * (std::min(maxSpeed, maxVelocity_) * dt + maxRadius));
@@ -292,7 +299,11 @@ void ParticleSolver::Step(float dt) {
     float kernel = 0;
     for (const FluidMaterial& m : materials_)
       if (m.used) kernel = std::max(kernel, m.h);
-    colliders_.Gather(toWorld, region, collisionLayers_, transform(), std::max(maxRadius + travel, kernel));
+    // One look-up of the colliders serves the walls' reach and the usual way of a particle
+    // in a substep; faster ones look along their way.
+    const float usualTravel = (speedSum / float(n) + gravityLocal_.magnitude() * dt) * h;
+    colliderMargin_ = std::max(2 * maxRadius + usualTravel, kernel);
+    colliders_.Gather(toWorld, region, collisionLayers_, transform(), colliderMargin_);
 
     const int passes = substeps_ * iterations_;
     for (int sub = 0; sub < substeps_; ++sub) {
@@ -304,8 +315,12 @@ void ParticleSolver::Step(float dt) {
           if (a->isActiveAndEnabled()) a->SolveConstraints(passes);
         SolvePulls(1.0f / float(passes));
         if (anyFluid_) SolveDensities();
-        const bool moved = SolveCorrections();
-        ApplyCorrectionsAndCollide(moved);
+        if (anyFluid_ && !anyContacts_) {
+          SolveCorrections(true);
+        } else {
+          const bool moved = SolveCorrections(false);
+          ApplyCorrectionsAndCollide(moved);
+        }
       }
       UpdateVelocities(h);
       if (anyFluid_) ApplyViscosityAndDiffusion();
@@ -351,7 +366,13 @@ void ParticleSolver::FindNeighbours() {
   grid_.Build(positions_, active_, reach);
   // Walking the particles in cell order keeps neighbours' data in the cache.
   active_ = grid_.sorted();
-  for (size_t a = 0; a < active_.size(); ++a) activeSlot_[size_t(active_[a])] = int(a);
+  sortedMaterial_.resize(active_.size());
+  bool anySolid = false;
+  for (size_t a = 0; a < active_.size(); ++a) {
+    activeSlot_[size_t(active_[a])] = int(a);
+    sortedMaterial_[a] = material_[size_t(active_[a])];
+    anySolid |= sortedMaterial_[a] < 0;
+  }
   const float reach2 = reach * reach;
   const size_t n = active_.size();
   fluidNeighbours_.resize(n * kMaxFluidNeighbours);
@@ -361,6 +382,9 @@ void ParticleSolver::FindNeighbours() {
   wallCount_.assign(n, 0);
   walls_.resize(n * kMaxWalls);
   contactCount_.assign(n, 0);
+  clearance_.resize(n);
+  searchFrom_.resize(n);
+  const Vector4* sorted = grid_.sortedPositions().data();
   ParallelRange(int(n), kGrain, [&](int begin, int end) {
     for (int a = begin; a < end; ++a) {
       const int i = active_[size_t(a)];
@@ -372,24 +396,44 @@ void ParticleSolver::FindNeighbours() {
       int* fluid = &fluidNeighbours_[size_t(a) * kMaxFluidNeighbours];
       int* contacts = &contactNeighbours_[size_t(a) * kMaxContacts];
       int nf = 0, nc = 0, nb = 0;
-      int solids[kMaxFluidNeighbours];
-      grid_.ForEachCandidate(p, [&](int j, const Vector4& q) {
-        if (j == i) return;
-        const float dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;
-        const float r2 = dx * dx + dy * dy + dz * dz;
-        if (r2 >= reach2) return;
-        const bool otherFluid = material_[size_t(j)] >= 0;
-        if (material >= 0 && otherFluid) {
-          if (r2 < h2 && nf < kMaxFluidNeighbours) fluid[nf++] = activeSlot_[size_t(j)];
-          return;
-        }
-        // Solid particles weigh in a fluid's density: pressure keeps the fluid out of them.
-        if (material >= 0 && r2 < h2 && nb < kMaxFluidNeighbours) solids[nb++] = activeSlot_[size_t(j)];
-        // Soft-body particles meet everything but their own body.
-        if (owner_[size_t(j)] == owner) return;
-        const float reachPair = (ri + principalRadii_[size_t(j)].x) * kContactReach;
-        if (r2 < reachPair * reachPair && nc < kMaxContacts) contacts[nc++] = j;
-      });
+      int solids[kMaxFluidNeighbours], fluidRow[kMaxFluidNeighbours + 1];
+      // Candidates by their place in the cell order, which is their place in active_.
+      if (material >= 0 && !anySolid) {
+        // Among fluid only, each candidate is written at the end of the row and kept when
+        // near: no branch to guess wrong. The row has room for one past its end.
+        grid_.ForEachCandidateRun(p, [&](uint32_t begin, uint32_t end) {
+          for (uint32_t s = begin; s < end; ++s) {
+            const Vector4& q = sorted[s];
+            const float dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;
+            const float r2 = dx * dx + dy * dy + dz * dz;
+            fluidRow[nf] = int(s);
+            nf += int(r2 < h2) & int(int(s) != a) & int(nf < kMaxFluidNeighbours);
+          }
+        });
+        std::copy(fluidRow, fluidRow + nf, fluid);
+      } else {
+        grid_.ForEachCandidateRun(p, [&](uint32_t begin, uint32_t end) {
+          for (uint32_t s = begin; s < end; ++s) {
+            if (int(s) == a) continue;
+            const Vector4& q = sorted[s];
+            const float dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;
+            const float r2 = dx * dx + dy * dy + dz * dz;
+            if (r2 >= reach2) continue;
+            const bool otherFluid = sortedMaterial_[s] >= 0;
+            if (material >= 0 && otherFluid) {
+              if (r2 < h2 && nf < kMaxFluidNeighbours) fluid[nf++] = int(s);
+              continue;
+            }
+            // Solid particles weigh in a fluid's density: pressure keeps the fluid out of them.
+            if (material >= 0 && r2 < h2 && nb < kMaxFluidNeighbours) solids[nb++] = int(s);
+            // Soft-body particles meet everything but their own body.
+            const int j = active_[s];
+            if (owner_[size_t(j)] == owner) continue;
+            const float reachPair = (ri + principalRadii_[size_t(j)].x) * kContactReach;
+            if (r2 < reachPair * reachPair && nc < kMaxContacts) contacts[nc++] = j;
+          }
+        });
+      }
       fluidCount_[size_t(a)] = uint8_t(nf);
       // Solids go after the fluid neighbours, in what room is left.
       const int room = std::min(nb, kMaxFluidNeighbours - nf);
@@ -397,16 +441,23 @@ void ParticleSolver::FindNeighbours() {
       densityCount_[size_t(a)] = uint8_t(nf + room);
       // Whole fours for the four-wide passes, padded with the far-away slot past the end.
       for (int k = nf + room; k < ((nf + room + 3) & ~3); ++k) fluid[k] = int(n);
-      if (material >= 0 && !colliders_.empty()) {
+      searchFrom_[size_t(a)] = Xyz(p);
+      if (colliders_.empty()) {
+        clearance_[size_t(a)] = 1e30f;
+      } else if (material >= 0) {
         SolverColliders::Wall near[kMaxWalls];
-        const int count = colliders_.NearWalls(Xyz(p), materials_[size_t(material)].h, near, kMaxWalls);
+        const int count =
+            colliders_.NearWalls(Xyz(p), materials_[size_t(material)].h, near, kMaxWalls, &clearance_[size_t(a)]);
         for (int k = 0; k < count; ++k)
           walls_[size_t(a) * kMaxWalls + size_t(k)] = NearWall{near[k].distance, near[k].normal, Xyz(p)};
         wallCount_[size_t(a)] = uint8_t(count);
+      } else {
+        clearance_[size_t(a)] = colliders_.Clearance(Xyz(p), 2 * ri + colliderMargin_);
       }
       contactCount_[size_t(a)] = uint8_t(nc);
     }
   });
+  anyContacts_ = std::any_of(contactCount_.begin(), contactCount_.end(), [](uint8_t c) { return c > 0; });
 }
 
 // Four neighbours' offsets (p − q) from the cell-ordered copies. Two particles on one spot
@@ -433,6 +484,7 @@ void ParticleSolver::SolveDensities() {
   // the end is far from everything.
   const size_t n = active_.size();
   sx_.resize(n + 1), sy_.resize(n + 1), sz_.resize(n + 1), sl_.assign(n + 1, 0.0f);
+  pairOffsets_.resize(n * kMaxFluidNeighbours * 4);
   for (size_t a = 0; a < n; ++a) {
     const Vector4& p = positions_[size_t(active_[a])];
     sx_[a] = p.x, sy_[a] = p.y, sz_[a] = p.z;
@@ -451,9 +503,12 @@ void ParticleSolver::SolveDensities() {
       const Float4 h = Splat4(m.h), h2 = Splat4(m.h2), tiny = Splat4(1e-20f);
       const Float4 gradientScale = Splat4(m.spiky * m.inverseRestDensity);
       Float4 density = Splat4(0), gx = density, gy = density, gz = density, gradient2 = density;
+      float* pairs = &pairOffsets_[size_t(a) * kMaxFluidNeighbours * 4];
       for (int k = 0; k < padded; k += 4) {
         Float4 dx, dy, dz, r2;
         Offsets(a, p, list + k, dx, dy, dz, r2);
+        Store4(pairs + k * 4, dx), Store4(pairs + k * 4 + 4, dy), Store4(pairs + k * 4 + 8, dz);
+        Store4(pairs + k * 4 + 12, r2);
         const Mask4 near = (r2 < h2) & (r2 > tiny);
         const Float4 d = Keep4(near, h2 - r2);
         density += d * d * d;
@@ -480,7 +535,7 @@ void ParticleSolver::SolveDensities() {
   });
 }
 
-bool ParticleSolver::SolveCorrections() {
+bool ParticleSolver::SolveCorrections(bool apply) {
   if (!anyFluid_) return false;
   ParallelRange(activeParticleCount(), kGrain, [&](int begin, int end) {
     for (int a = begin; a < end; ++a) {
@@ -501,9 +556,10 @@ bool ParticleSolver::SolveCorrections() {
         const Float4 tensileScale = Splat4(-m.tensile), ratioScale = Splat4(m.poly6 * m.inverseTensileBase);
         const Float4 spiky = Splat4(m.spiky);
         Float4 mx = Splat4(0), my = mx, mz = mx;
+        const float* pairs = &pairOffsets_[size_t(a) * kMaxFluidNeighbours * 4];
         for (int k = 0; k < padded; k += 4) {
-          Float4 dx, dy, dz, r2;
-          Offsets(a, p, list + k, dx, dy, dz, r2);
+          const Float4 dx = Load4(pairs + k * 4), dy = Load4(pairs + k * 4 + 4), dz = Load4(pairs + k * 4 + 8),
+                       r2 = Load4(pairs + k * 4 + 12);
           const Float4 lj = {sl_[size_t(list[k])], sl_[size_t(list[k + 1])], sl_[size_t(list[k + 2])],
                              sl_[size_t(list[k + 3])]};
           const Mask4 near = (r2 < h2) & (r2 > tiny);
@@ -522,6 +578,7 @@ bool ParticleSolver::SolveCorrections() {
         }
       }
       delta_[i] = move;
+      if (apply) positions_[i] = WithW(MovedAndCollided(a, true), positions_[i].w);
     }
   });
   return true;
@@ -538,44 +595,51 @@ void ParticleSolver::SolvePulls(float share) {
   }
 }
 
+Vector3 ParticleSolver::MovedAndCollided(int a, bool moved) {
+  const size_t i = size_t(active_[size_t(a)]);
+  const float wi = w_[i];
+  Vector3 x = Xyz(positions_[i]);
+  if (moved) x += delta_[i];
+  // Soft-body particles and what they touch, pushed apart by their masses, after the
+  // fluid has moved both: the last word before the colliders is that they do not overlap.
+  if (const int count = contactCount_[size_t(a)]; count > 0) {
+    const float ri = principalRadii_[i].x;
+    const Vector3 here = x;
+    const int* list = &contactNeighbours_[size_t(a) * kMaxContacts];
+    for (int k = 0; k < count; ++k) {
+      const size_t j = size_t(list[k]);
+      Vector3 there = Xyz(positions_[j]);
+      if (moved) there += delta_[j];
+      const Vector3 d = here - there;
+      const float rr = ri + principalRadii_[j].x;
+      const float r2 = d.sqrMagnitude();
+      if (r2 >= rr * rr || r2 < 1e-18f) continue;
+      const float r = std::sqrt(r2);
+      x += d * ((rr - r) / r * (wi / (wi + w_[j])));
+    }
+  }
+  // Still farther from every collider than the ball's size since the search measured it
+  // (the way from prev included): nothing to meet.
+  const Vector3 from = searchFrom_[size_t(a)];
+  const float free = clearance_[size_t(a)] - 2 * principalRadii_[i].x;
+  const float moved2 = std::max((x - from).sqrMagnitude(), (Xyz(prev_[i]) - from).sqrMagnitude());
+  if (!colliders_.empty() && !(free > 0 && moved2 < free * free)) {
+    SolverColliders::Push push;
+    colliders_.Collide(x, Xyz(prev_[i]), principalRadii_[i].x, push);
+    if (push.touched) {
+      contactPush_[i] += push.normal;
+      contactFriction_[i] = std::max(contactFriction_[i], push.friction);
+    }
+  }
+  return x;
+}
+
 void ParticleSolver::ApplyCorrectionsAndCollide(bool moved) {
-  bool contacts = false;
-  for (uint8_t c : contactCount_) contacts |= c > 0;
-  if (!moved && !contacts && colliders_.empty()) return;
+  if (!moved && !anyContacts_ && colliders_.empty()) return;
   ParallelRange(activeParticleCount(), kGrain, [&](int begin, int end) {
     for (int a = begin; a < end; ++a) {
       const size_t i = size_t(active_[size_t(a)]);
-      const float wi = w_[i];
-      if (wi <= 0) continue;
-      Vector3 x = Xyz(positions_[i]);
-      if (moved) x += delta_[i];
-      // Soft-body particles and what they touch, pushed apart by their masses, after the
-      // fluid has moved both: the last word before the colliders is that they do not overlap.
-      if (const int count = contactCount_[size_t(a)]; count > 0) {
-        const float ri = principalRadii_[i].x;
-        const Vector3 here = x;
-        const int* list = &contactNeighbours_[size_t(a) * kMaxContacts];
-        for (int k = 0; k < count; ++k) {
-          const size_t j = size_t(list[k]);
-          Vector3 there = Xyz(positions_[j]);
-          if (moved) there += delta_[j];
-          const Vector3 d = here - there;
-          const float rr = ri + principalRadii_[j].x;
-          const float r2 = d.sqrMagnitude();
-          if (r2 >= rr * rr || r2 < 1e-18f) continue;
-          const float r = std::sqrt(r2);
-          x += d * ((rr - r) / r * (wi / (wi + w_[j])));
-        }
-      }
-      if (!colliders_.empty()) {
-        SolverColliders::Push push;
-        colliders_.Collide(x, Xyz(prev_[i]), principalRadii_[i].x, push);
-        if (push.touched) {
-          contactPush_[i] += push.normal;
-          contactFriction_[i] = std::max(contactFriction_[i], push.friction);
-        }
-      }
-      nextPosition_[i] = WithW(x, positions_[i].w);
+      if (w_[i] > 0) nextPosition_[i] = WithW(MovedAndCollided(a, moved), positions_[i].w);
     }
   });
   // Written back only once every particle has read its neighbours as they stood: in place,
@@ -659,7 +723,8 @@ void ParticleSolver::UpdateRenderState(float alpha) {
       renderable_[i] = Vector4::LerpUnclamped(stepStart_[i], positions_[i], alpha);
     }
   });
-  for (ParticleActor* actor : LiveActors())
+  LiveActors(renderActors_);
+  for (ParticleActor* actor : renderActors_)
     if (actor->isActiveAndEnabled()) actor->UpdateRenderState();
 }
 

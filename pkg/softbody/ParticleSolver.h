@@ -148,15 +148,21 @@ class ParticleSolver : public eng::Behaviour {
   };
 
   std::vector<ParticleActor*> LiveActors() const;
+  void LiveActors(std::vector<ParticleActor*>& out) const;
   void Offsets(int self, const eng::Vector4& p, const int* four, Float4& dx, Float4& dy, Float4& dz, Float4& r2) const;
   void Resize(size_t count);
   void Predict(float h);
   void FindNeighbours();
   void SolveDensities();
-  // Fluid corrections into delta_; false when there is no fluid.
-  bool SolveCorrections();
+  // Fluid corrections into delta_; false when there is no fluid. apply: each particle moves
+  // by its correction and meets the colliders in the same pass (only while no particle has a
+  // contact, which would read its neighbours' positions).
+  bool SolveCorrections(bool apply);
   void SolvePulls(float share);
   void ApplyCorrectionsAndCollide(bool moved);
+  // Where particle a (place in active_) goes: its position, with its correction when moved,
+  // pushed off its contacts and out of the colliders.
+  eng::Vector3 MovedAndCollided(int a, bool moved);
   void UpdateVelocities(float h);
   void ApplyViscosityAndDiffusion();
 
@@ -169,6 +175,8 @@ class ParticleSolver : public eng::Behaviour {
   bool interpolation_ = true;
 
   std::vector<eng::Ref<ParticleActor>> actors_;
+  // The live actors of the running step and of the render-state update, kept for their room.
+  std::vector<ParticleActor*> stepActors_, renderActors_;
   std::vector<FluidMaterial> materials_;
   int64_t stepCount_ = 0;
   eng::Vector3 gravityLocal_;
@@ -186,11 +194,15 @@ class ParticleSolver : public eng::Behaviour {
   std::vector<int> activeSlot_;  // place in active_, -1 when inactive
   std::vector<int> freeSlots_;
   std::vector<int> active_;
+  std::vector<int> sortedMaterial_;  // material_ by place in active_, for the neighbour search
 
   // Step scratch, by solver index or by place in active_.
   // Cell-ordered copies of the positions and the fluid constraints' λ (by place in active_),
   // one past the end far from everything.
   std::vector<float> sx_, sy_, sz_, sl_;
+  // The density pass's offsets to each fluid row's neighbours (x, y, z and squared distance,
+  // four neighbours at a time), which the correction pass of the same positions reads back.
+  std::vector<float> pairOffsets_;
   std::vector<eng::Vector3> delta_;
   std::vector<eng::Vector4> nextVelocity_, nextUserData_;
   std::vector<eng::Vector4> nextPosition_;  // a pass that reads its neighbours writes here first
@@ -200,9 +212,15 @@ class ParticleSolver : public eng::Behaviour {
   // those of the solid ones that count in its density.
   std::vector<int> fluidNeighbours_, contactNeighbours_;
   std::vector<uint8_t> fluidCount_, densityCount_, contactCount_;
+  bool anyContacts_ = false;
   // The collider walls near each fluid particle (fixed-size rows), measured once a substep.
   std::vector<NearWall> walls_;
   std::vector<uint8_t> wallCount_;
+  // How far each particle was from every collider when its neighbours were searched, and
+  // where it was then: the collider passes leave out those that cannot have reached one.
+  std::vector<float> clearance_;
+  std::vector<eng::Vector3> searchFrom_;
+  float colliderMargin_ = 0;
   std::vector<PinTarget> pins_;
   std::vector<PullTarget> pulls_;
   NeighbourGrid grid_;

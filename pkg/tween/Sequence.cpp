@@ -1,6 +1,7 @@
 #include "pkg/tween/Sequence.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/console/Console.h"
 #include "pkg/tween/TweenManager.h"
@@ -134,6 +135,11 @@ void Sequence::Render(int loop, float contentTime, int fromLoop, float fromTime)
     Move(startOf(fromLoop), endOf(loop));
   }
   Move(loop > fromLoop ? startOf(loop) : endOf(loop), contentTime);
+}
+
+void Sequence::ReleaseCallbacks() {
+  Tween::ReleaseCallbacks();
+  std::vector<Item> released = std::exchange(items_, {});
 }
 
 }  // namespace pkg::tween

@@ -31,6 +31,8 @@ class Sequence : public Tween {
 
  protected:
   void Render(int loop, float contentTime, int fromLoop, float fromTime) override;
+  // Its callbacks and nested tweens too.
+  void ReleaseCallbacks() override;
 
  private:
   struct Item {

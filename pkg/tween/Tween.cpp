@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "pkg/tween/EaseFunctions.h"
 #include "pkg/tween/TweenManager.h"
@@ -179,6 +180,7 @@ void Tween::LoopAt(float full, int& loop, float& contentTime) const {
 void Tween::Seek(float full) {
   if (!active_) return;
   const TweenPtr keep = shared_from_this();  // a callback may drop the last outside handle
+  const Pass pass(*this);
   if (TargetDead()) {
     Kill(false);
     return;
@@ -247,6 +249,8 @@ void Tween::Advance(float dt) {
 
 void Tween::SetPlaying(bool playing) {
   if (!active_ || playing_ == playing) return;
+  const TweenPtr keep = shared_from_this();
+  const Pass pass(*this);
   playing_ = playing;
   if (playing && onPlay_) onPlay_();
   if (!playing && onPause_) onPause_();
@@ -321,6 +325,7 @@ void Tween::Kill(bool complete) {
     return;
   }
   const TweenPtr keep = shared_from_this();
+  const Pass pass(*this);
   if (complete) Complete();
   if (!active_) return;
   active_ = false;
@@ -329,6 +334,15 @@ void Tween::Kill(bool complete) {
   if (!sequence_) {
     if (TweenManager* manager = TweenManager::Find()) manager->NoteKilled();
   }
+}
+
+void Tween::ReleaseCallbacks() {
+  // Moved out first: a callback's captures may, as they go, reach back into this tween.
+  TweenCallback released[] = {std::exchange(onStart_, nullptr),        std::exchange(onPlay_, nullptr),
+                              std::exchange(onPause_, nullptr),        std::exchange(onUpdate_, nullptr),
+                              std::exchange(onStepComplete_, nullptr), std::exchange(onComplete_, nullptr),
+                              std::exchange(onRewind_, nullptr),       std::exchange(onKill_, nullptr)};
+  (void)released;
 }
 
 }  // namespace pkg::tween

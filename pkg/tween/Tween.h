@@ -117,6 +117,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   LoopType loopType() const { return loopType_; }
   // For values fixed before the tween begins (From): Initialize will not run.
   void MarkInitialized() { initialized_ = true; }
+  // Once killed, and no pass over it is running, a tween lets go of what it would have
+  // called: callbacks often hold their owner, and the owner often holds the tween.
+  virtual void ReleaseCallbacks();
   float duration_;
 
  private:
@@ -127,6 +130,21 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void LoopAt(float fullTime, int& loop, float& contentTime) const;
   float FullDuration() const;  // infinity for endless loops
   void SetPlaying(bool playing);
+
+  // Marks a pass over the tween (a seek, a kill, a change of play state): a callback run
+  // meanwhile may kill the tween, and its callbacks are let go only when the pass ends.
+  class Pass {
+   public:
+    explicit Pass(Tween& tween) : tween_(tween) { ++tween_.passes_; }
+    ~Pass() {
+      if (--tween_.passes_ == 0 && !tween_.active_) tween_.ReleaseCallbacks();
+    }
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+
+   private:
+    Tween& tween_;
+  };
 
   bool active_ = true;
   bool playing_ = true;
@@ -159,6 +177,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   int renderedLoop_ = 0;
   float renderedTime_ = 0;
   TweenCallback onStart_, onPlay_, onPause_, onUpdate_, onStepComplete_, onComplete_, onRewind_, onKill_;
+  int passes_ = 0;
 };
 
 }  // namespace pkg::tween

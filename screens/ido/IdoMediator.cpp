@@ -54,24 +54,11 @@ void HideBoxGuide() {
 std::weak_ptr<IdoMediator> IdoMediator::Weak() { return std::static_pointer_cast<IdoMediator>(shared_from_this()); }
 
 void IdoMediator::InitData() {
-  using Handler = void (IdoMediator::*)(const std::any&);
-  const std::pair<const char*, Handler> table[] = {
+  const std::pair<const char*, PageListeners::Handler<IdoMediator>> table[] = {
       {GameData::CHANGE_MATERIALS_NUMBER, &IdoMediator::MaterialChangeNotify},
       {BoxRewardItem::OPENED_EVENT, &IdoMediator::OpenRewardBox},
   };
-  if (m_handlers.empty()) {
-    // Bound to the page object: a page destroyed without closing runs none of them.
-    eng::GameObject* page = ViewComponent();
-    for (const auto& [name, method] : table) {
-      std::weak_ptr<IdoMediator> weak = Weak();
-      auto run = [weak, method = method](const std::any& payload) {
-        if (auto self = weak.lock()) ((*self).*method)(payload);
-      };
-      ObjEvtCallback callback = page ? ObjEvtCallback(page, std::move(run)) : ObjEvtCallback(std::move(run));
-      CrossCtxEvtManager::AddEvtListener(name, callback);
-      m_handlers.emplace_back(name, std::move(callback));
-    }
-  }
+  if (m_handlers.empty()) m_handlers.Listen(ViewComponent(), Weak(), table);
   if (view && view->m_btn_diy)
     m_diyAnimator = eng::Ref<eng::Animator>(view->m_btn_diy->gameObject()->GetComponent<eng::Animator>());
   if (eng::Animator* animator = m_diyAnimator.get()) animator->SetEnabled(FirstBoxOpened());
@@ -97,8 +84,7 @@ void IdoMediator::BindUIEvent() {
 }
 
 void IdoMediator::WinClose() {
-  for (const auto& [name, callback] : m_handlers) CrossCtxEvtManager::RemoveEvtListener(name, callback);
-  m_handlers.clear();
+  m_handlers.Clear();
   HideBoxGuide();
 }
 

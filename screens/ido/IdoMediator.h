@@ -7,6 +7,7 @@
 
 #include "core/events/BusCallback.h"
 #include "engine/object/Ref.h"
+#include "screens/utils/PageListeners.h"
 #include "ui/facade/GameMediator.h"
 #include "ui/page/UIInfo.h"
 
@@ -47,7 +48,7 @@ class IdoMediator : public GameMediator {
 
  private:
   std::weak_ptr<IdoMediator> Weak();
-  std::vector<std::pair<std::string, ObjEvtCallback>> m_handlers;
+  PageListeners m_handlers;
 };
 
 }  // namespace Kel

@@ -35,6 +35,7 @@
 #include "screens/views/ColorItem.h"
 #include "screens/views/DefaultItem.h"
 #include "screens/views/DefaulticonItem.h"
+#include "screens/views/PictureEntry.h"
 #include "ui/page/UIManager.h"
 #include "ui/tutorial/GameTutorialMgr.h"
 #include "world/config/GlobalConfig.h"
@@ -182,8 +183,7 @@ std::weak_ptr<LevelMediator> LevelMediator::Weak() {
 }
 
 void LevelMediator::InitData() {
-  using Handler = void (LevelMediator::*)(const std::any&);
-  const std::pair<const char*, Handler> table[] = {
+  const std::pair<const char*, PageListeners::Handler<LevelMediator>> table[] = {
       {CrossConst::GAME_START, &LevelMediator::GameStart},
       {CrossConst::GAME_OVER, &LevelMediator::GameOver},
       {CrossConst::PLAY_WIN_EFFECT, &LevelMediator::PlayWinEffect},
@@ -201,25 +201,11 @@ void LevelMediator::InitData() {
       {CrossConst::RAVAGE_HAND_MOVE, &LevelMediator::OnRavageHandMove},
       {CrossConst::HIDE_START_DIY_BUTTON, &LevelMediator::OnHideStartDiyBtn},
   };
-  if (!m_handlers.empty()) return;
-  // Each handler is bound to the page object: a page destroyed without closing stops them.
-  eng::GameObject* page = ViewComponent();
-  for (const auto& entry : table) {
-    const char* name = entry.first;
-    const Handler method = entry.second;
-    std::weak_ptr<LevelMediator> weak = Weak();
-    auto run = [weak, method](const std::any& payload) {
-      if (auto self = weak.lock()) ((*self).*method)(payload);
-    };
-    ObjEvtCallback callback = page ? ObjEvtCallback(page, std::move(run)) : ObjEvtCallback(std::move(run));
-    CrossCtxEvtManager::AddEvtListener(name, callback);
-    m_handlers.emplace_back(name, std::move(callback));
-  }
+  if (m_handlers.empty()) m_handlers.Listen(ViewComponent(), Weak(), table);
 }
 
 void LevelMediator::WinClose() {
-  for (const auto& [name, callback] : m_handlers) CrossCtxEvtManager::RemoveEvtListener(name, callback);
-  m_handlers.clear();
+  m_handlers.Clear();
   if (view) {
     for (eng::LoopListView* list :
          {view->m_choose_color_item.get(), view->m_choose_select_item.get(), view->m_choose_select_icon_item.get()})
@@ -460,15 +446,12 @@ void LevelMediator::BindSelection(eng::LoopListViewItem* item, GameListEntry& en
                                   const std::shared_ptr<ItemDefine>& record) {
   eng::Button* button = nullptr;
   eng::ClickEventListener* listener = nullptr;
-  if (auto* icon = dynamic_cast<DefaulticonItem*>(&entry)) {
-    button = icon->m_img_bg_Button.get();
-    listener = icon->m_img_bg_ClickEventListener.get();
+  if (auto* picture = dynamic_cast<PictureEntry*>(&entry)) {
+    button = picture->m_img_bg_Button.get();
+    listener = picture->m_img_bg_ClickEventListener.get();
   } else if (auto* colour = dynamic_cast<ColorItem*>(&entry)) {
     button = colour->m_img_bg_Button.get();
     listener = colour->m_img_bg_ClickEventListener.get();
-  } else if (auto* plain = dynamic_cast<DefaultItem*>(&entry)) {
-    button = plain->m_img_bg_Button.get();
-    listener = plain->m_img_bg_ClickEventListener.get();
   }
   eng::Ref<eng::LoopListView> list(item->ParentListView());
   const EItemType type = m_itemType;

@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/object/Ref.h"
 #include "screens/level/BaseLevelMediator.h"
+#include "screens/utils/PageListeners.h"
 #include "world/state/EItemType.h"
 
 namespace eng {
@@ -111,7 +112,7 @@ class LevelMediator : public BaseLevelMediator {
   void OpenLinkedPage(const std::shared_ptr<UIInfo>& page, const char* what);
   std::weak_ptr<LevelMediator> Weak();
 
-  std::vector<std::pair<std::string, ObjEvtCallback>> m_handlers;
+  PageListeners m_handlers;
   // The entry views by entry object and kind: an entry keeps its elements found once.
   std::map<std::pair<int, std::string>, std::shared_ptr<GameListEntry>> m_entries;
 };

@@ -1,24 +1,12 @@
 #include "screens/views/DefaulticonItem.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/ClickEventListener.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UIGradient.h"
 #include "engine/ui/Text.h"
 
 namespace Kel {
 
 void DefaulticonItem::FindElements() {
-  Find(m_img_bg_Button, "img_bg");
-  Find(m_img_bg_Image, "img_bg");
-  Find(m_img_bg_ClickEventListener, "img_bg");
-  Find(m_img_bg_lock_Button, "img_bg/img_bg_lock");
-  Find(m_img_bg_lock_Image, "img_bg/img_bg_lock");
-  Find(m_img_bg_lock_ClickEventListener, "img_bg/img_bg_lock");
-  Find(m_img_default_Image, "img_bg/img_default");
-  Find(m_img_default_ck_Image, "img_bg/img_default_ck");
-  Find(m_img_default_ck_UIGradient, "img_bg/img_default_ck");
-  Find(m_img_lock_Image, "img_bg/img_lock");
+  PictureEntry::FindElements();
   Find(m_img_new_Image, "img_new");
   Find(m_lbl_new_Label, "img_new/lbl_new");
 }

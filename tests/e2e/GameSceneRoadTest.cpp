@@ -3,14 +3,15 @@
 // squishy method, a returning player waits in the ready room), and the level screen stands
 // over it with its elements where its template puts them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <initializer_list>
+#include <string>
 
 #include "engine/math/Color32.h"
 #include "engine/render/Texture2D.h"
+#include "tests/e2e/FolderTest.h"
 #include "tests/e2e/RunToys.h"
 
 namespace {
@@ -18,29 +19,13 @@ namespace {
 namespace fs = std::filesystem;
 using e2e::RunToys;
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class GameSceneRoadTest : public ::testing::Test {
+class GameSceneRoadTest : public e2e::FolderTest {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("toys-game-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  GameSceneRoadTest() : FolderTest("game") {}
 
-  std::string Common(const std::string& data) {
-    return std::string("--headless --package ") + TOYS_PACKAGE_PATH + " --data " + (folder / data).string();
-  }
+  std::string Common(const std::string& data) { return e2e::Headless(folder / data); }
   eng::Color32 Pixel(int x, int y) {
-    if (!loaded) {
-      const std::string bytes = ReadText(folder / "game.png");
-      loaded = image.LoadImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    }
+    if (!loaded) loaded = e2e::LoadPng(folder / "game.png", image);
     return loaded ? eng::Color32(image.GetPixel(x, y)) : eng::Color32{};
   }
   static bool Near(eng::Color32 a, eng::Color32 b) {
@@ -48,7 +33,18 @@ class GameSceneRoadTest : public ::testing::Test {
     return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
   }
 
-  fs::path folder;
+  // A screen pixel (y up) that shows, or does not show, the colour.
+  struct Spot {
+    const char* what;
+    int x, y;
+    eng::Color32 colour;
+    bool is;
+  };
+  void ExpectSpots(std::initializer_list<Spot> spots) {
+    for (const Spot& s : spots)
+      EXPECT_EQ(Near(Pixel(s.x, s.y), s.colour), s.is) << s.what << ": " << Pixel(s.x, s.y).ToString();
+  }
+
   eng::Texture2D image;
   bool loaded = false;
 };
@@ -77,27 +73,18 @@ TEST_F(GameSceneRoadTest, AFreshStartGoesStraightIntoTheSquishyModelChoice) {
 
   const eng::Color32 pink{0xFF, 0x6F, 0x96, 0xFF}, white{0xFF, 0xFF, 0xFF, 0xFF}, litCream{0xFF, 0xFF, 0xF5, 0xFF};
   const eng::Color32 finish{0x4F, 0xCF, 0x8A, 0xFF};
-  struct Spot {
-    const char* what;
-    int x, y;
-    eng::Color32 colour;
-    bool is;
-  };
-  const Spot spots[] = {
+  ExpectSpots({
       {"the finish button: the first model is owned (bottom/btn_finish)", 637, 340, finish, true},
       {"no start-making button while a toy is made (bottom/btn_start_diy)", 180, 200, pink, false},
       {"the model list's panel beside its entries", 700, 150, white, true},
       {"settings button, beside its gear (topleft/btn_set)", 48, 1254, white, true},
       {"the blank bunny's forehead, lit, in the work place", 300, 560, litCream, true},
-  };
-  for (const Spot& s : spots) EXPECT_EQ(Near(Pixel(s.x, s.y), s.colour), s.is) << s.what << ": " << Pixel(s.x, s.y).ToString();
+  });
 }
 
 TEST_F(GameSceneRoadTest, AReturningPlayerReachesTheReadyRoomWithTheLevelScreenOpen) {
   // A player past the first level: the room waits for the start button.
-  fs::create_directories(folder / "data");
-  std::ofstream(folder / "data" / "prefs.json")
-      << R"({"float": {}, "int": {"playerLevel": 2}, "string": {"PLAYER_PREFS_VERSION": "1.0.0"}})";
+  e2e::WriteReturningPlayer(folder / "data");
   auto run = RunToys(Common("data") + " --frames 240 --screenshot " + (folder / "game.png").string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string& out = run.output;
@@ -108,13 +95,7 @@ TEST_F(GameSceneRoadTest, AReturningPlayerReachesTheReadyRoomWithTheLevelScreenO
 
   // Screen pixels, y up, at the places the page's template gives its elements.
   const eng::Color32 pink{0xFF, 0x6F, 0x96, 0xFF}, mint{0x4F, 0xCF, 0xA6, 0xFF}, white{0xFF, 0xFF, 0xFF, 0xFF};
-  struct Spot {
-    const char* what;
-    int x, y;
-    eng::Color32 colour;
-    bool is;
-  };
-  const Spot spots[] = {
+  ExpectSpots({
       {"start-making button, left of its star (bottom/btn_start_diy)", 180, 200, pink, true},
       {"start-making button, right of its label", 570, 200, pink, true},
       {"below the start-making button", 375, 120, pink, false},
@@ -123,8 +104,7 @@ TEST_F(GameSceneRoadTest, AReturningPlayerReachesTheReadyRoomWithTheLevelScreenO
       {"level badge, left of its star (top/level)", 290, 1138, white, true},
       {"gold panel, right of its number (topright/gold_bg)", 580, 1254, white, true},
       {"no finish button while nothing is made (bottom/btn_finish)", 637, 340, eng::Color32{0x4F, 0xCF, 0x8A, 0xFF}, false},
-  };
-  for (const Spot& s : spots) EXPECT_EQ(Near(Pixel(s.x, s.y), s.colour), s.is) << s.what << ": " << Pixel(s.x, s.y).ToString();
+  });
 }
 
 }  // namespace

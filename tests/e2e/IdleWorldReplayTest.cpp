@@ -3,49 +3,40 @@
 // free box by the path is opened, and its gold buys the house beside the path. After a
 // restart the save holds the same world.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "tests/e2e/FolderTest.h"
 #include "tests/e2e/RunToys.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::ReadText;
 using e2e::RunToys;
 using nlohmann::json;
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
 // A player past the first level (the ready room, not straight into making) with two
 // squishy toys waiting in the world list.
-constexpr const char* kPrefs = R"({"float": {}, "int": {"playerLevel": 2}, "string": {"PLAYER_PREFS_VERSION": "1.0.0"}})";
 constexpr const char* kSave = R"({"IdlePlayersKey": {"MaxPlayerId": 1002, "playerDataDic": {
   "1001": {"diyType": 1, "analyseData": "", "prefabName": "1", "playerId": 1001, "isPutOnMap": false},
   "1002": {"diyType": 1, "analyseData": "", "prefabName": "2", "playerId": 1002, "isPutOnMap": false}}}})";
 
-class IdleWorldReplayTest : public ::testing::Test {
+class IdleWorldReplayTest : public e2e::FolderTest {
  protected:
+  IdleWorldReplayTest() : FolderTest("idle-replay") {}
+
   void SetUp() override {
-    folder = fs::temp_directory_path() / ("toys-idle-replay-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder / "data");
-    Write(folder / "data/prefs.json", kPrefs);
+    FolderTest::SetUp();
+    e2e::WriteReturningPlayer(folder / "data");
     Write(folder / "data/SaveFile.json", kSave);
   }
-  void TearDown() override { fs::remove_all(folder); }
 
-  std::string Common() const {
-    return std::string("--headless --package ") + TOYS_PACKAGE_PATH + " --data " + (folder / "data").string();
-  }
+  std::string Common() const { return e2e::Headless(folder / "data"); }
   json Load(const std::string& file) const {
     return json::parse(ReadText(folder / "data" / file), nullptr, false);
   }
@@ -56,8 +47,6 @@ class IdleWorldReplayTest : public ::testing::Test {
     const json currency = json::parse(prefs["string"]["curCurrency"].get<std::string>(), nullptr, false);
     return currency.value("gold", -1);
   }
-
-  fs::path folder;
 };
 
 TEST_F(IdleWorldReplayTest, ASessionClearsAnItemCollectsItsRewardAndStartsAHouseAndTheSaveKeepsIt) {

@@ -3,17 +3,12 @@
 // window closed. After a restart on the same data folder the switch is still off, and the
 // game starts with sound effects off. Every tap is placed from the pages' templates.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +18,7 @@
 #include "engine/render/Texture2D.h"
 #include "tests/e2e/RunToys.h"
 #include "tests/e2e/TemplateLayout.h"
+#include "tests/e2e/WrittenInputTest.h"
 
 namespace {
 
@@ -33,39 +29,18 @@ using e2e::Layout;
 using e2e::ReadText;
 using e2e::RunToys;
 
-class SettingsReplayTest : public ::testing::Test {
+class SettingsReplayTest : public e2e::WrittenInputTest {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("toys-settings-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override {
-    if (!std::getenv("TOYS_KEEP")) fs::remove_all(folder);
-  }
+  SettingsReplayTest() : WrittenInputTest("settings") {}
 
-  // A tap of finger 0: down at `frame`, up four frames later.
-  static std::string TapLines(int frame, const Box& on) {
-    std::ostringstream lines;
-    lines << frame << " 0 began " << std::lround(on.cx()) << " " << std::lround(on.cy()) << "\n"
-          << frame + 4 << " 0 ended " << std::lround(on.cx()) << " " << std::lround(on.cy()) << "\n";
-    return lines.str();
-  }
-  e2e::RunResult Play(const std::string& name, const std::string& input, int frames) {
-    std::ofstream(folder / (name + ".txt")) << "# frame touch phase x y\n" << input;
-    return RunToys(std::string("--headless --package ") + TOYS_PACKAGE_PATH + " --data " + (folder / "data").string() +
-                   " --replay " + (folder / (name + ".txt")).string() + " --frames " + std::to_string(frames) +
-                   " --screenshot " + (folder / (name + ".png")).string());
-  }
-  // The same in an offscreen window whose sound goes to a file: what the player hears, as
+  // Play's run in an offscreen window whose sound goes to a file: what the player hears, as
   // interleaved float samples (two channels). Empty when there is no window or no sound
   // device here.
   std::vector<float> PlayHeard(const std::string& name, const std::string& input, int frames) {
-    std::ofstream(folder / (name + ".txt")) << "# frame touch phase x y\n" << input;
+    const fs::path replay = WriteInput(name, input);
     const fs::path mix = folder / (name + ".raw");
     heard = RunToys("--package " + std::string(TOYS_PACKAGE_PATH) + " --data " + (folder / "data").string() +
-                        " --replay " + (folder / (name + ".txt")).string() + " --frames " + std::to_string(frames),
+                        " --replay " + replay.string() + " --frames " + std::to_string(frames),
                     "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + mix.string());
     EXPECT_EQ(heard.exitCode, 0) << heard.output;
     const std::string bytes = ReadText(mix);
@@ -85,15 +60,10 @@ class SettingsReplayTest : public ::testing::Test {
     if (!prefs.is_object() || !prefs.contains("string") || !prefs["string"].contains("localPreference")) return Json();
     return Json::parse(prefs["string"]["localPreference"].get<std::string>(), nullptr, false);
   }
-  static bool Near(eng::Color32 a, eng::Color32 b) {
-    auto close = [](int x, int y) { return std::abs(x - y) <= 8; };
-    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
-  }
 
   e2e::RunResult heard;
   const Layout level{"Level/levelView"};
   const Layout settings{"Setting/settingView"};
-  fs::path folder;
 };
 
 constexpr int kGearAt = 250;  // the loading screen has gone over the ready room by then
@@ -129,8 +99,7 @@ TEST_F(SettingsReplayTest, ASwitchTappedInTheSettingsWindowHoldsAfterARestart) {
   EXPECT_EQ(stored.value("viberate", false), true);
 
   eng::Texture2D closed;
-  const std::string closedBytes = ReadText(folder / "first.png");
-  ASSERT_TRUE(closed.LoadImage(reinterpret_cast<const uint8_t*>(closedBytes.data()), closedBytes.size()));
+  ASSERT_TRUE(e2e::LoadPng(folder / "first.png", closed));
   const eng::Color32 white{255, 255, 255, 255};
   const eng::Color32 atGear(closed.GetPixel(int(gear.x0 + 14), int(gear.cy())));
   EXPECT_TRUE(Near(atGear, white)) << "the room is no longer dimmed: " << atGear.ToString();
@@ -146,14 +115,8 @@ TEST_F(SettingsReplayTest, ASwitchTappedInTheSettingsWindowHoldsAfterARestart) {
   EXPECT_EQ(second.output.find("[ERROR"), std::string::npos) << second.output;
 
   eng::Texture2D open;
-  const std::string openBytes = ReadText(folder / "second.png");
-  ASSERT_TRUE(open.LoadImage(reinterpret_cast<const uint8_t*>(openBytes.data()), openBytes.size()));
+  ASSERT_TRUE(e2e::LoadPng(folder / "second.png", open));
   auto pixel = [&](double x, double y) { return eng::Color32(open.GetPixel(int(x), int(y))); };
-  struct Spot {
-    std::string what;
-    double x, y;
-    eng::Color32 colour;
-  };
   const Box box = settings.Where("center/setting_box");
   const Box line = settings.Where("center/setting_box/setting_line");
   // A switch that is on is its on-colour left of the knob and white right of the middle;
@@ -176,9 +139,7 @@ TEST_F(SettingsReplayTest, ASwitchTappedInTheSettingsWindowHoldsAfterARestart) {
                     switchSpots("sound effects off", sound, list + "set_sound/btn_sound", false),
                     switchSpots("vibration on", vibration, list + "set_zd/btn_zd", true)})
     spots.insert(spots.end(), more.begin(), more.end());
-  for (const Spot& s : spots)
-    EXPECT_TRUE(Near(pixel(s.x, s.y), s.colour)) << s.what << " at " << s.x << "," << s.y << ": "
-                                                 << pixel(s.x, s.y).ToString() << " wanted " << s.colour.ToString();
+  ExpectSpots(open, spots, "second");
   const eng::Color32 dimmed = pixel(gear.x0 + 14, gear.cy());
   EXPECT_LT(dimmed.r, 200) << "the room behind the window is dimmed: " << dimmed.ToString();
 }
@@ -222,9 +183,7 @@ TEST_F(SettingsReplayTest, TheGearIsHeardOverTheMusicAndTheSwitchesSilenceBoth) 
 
   // A returning player, whose room waits for the start button: no method starts by itself,
   // with sounds of its own.
-  fs::create_directories(folder / "data");
-  std::ofstream(folder / "data" / "prefs.json")
-      << R"({"float": {}, "int": {"playerLevel": 2}, "string": {"PLAYER_PREFS_VERSION": "1.0.0"}})";
+  e2e::WriteReturningPlayer(folder / "data");
   // The gear's click over the music; sound effects off (their switch clicks only when it
   // turns them on); the music off (its switch's click is an effect, so not heard either).
   const int soundAt = kGearAt + kOpened, musicAt = soundAt + 20, end = musicAt + 60;

@@ -3,18 +3,16 @@
 // made toys does, a recorded finger squeezes it (the screenshot in the middle of the squeeze
 // shows the toy pulled out of shape), and the finish tap takes the round back to the board.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color32.h"
 #include "engine/render/Texture2D.h"
+#include "tests/e2e/FolderTest.h"
 #include "tests/e2e/RunToys.h"
 
 namespace {
@@ -22,28 +20,14 @@ namespace {
 namespace fs = std::filesystem;
 using e2e::RunToys;
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class SqueezeRoundTest : public ::testing::Test {
+class SqueezeRoundTest : public e2e::FolderTest {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("toys-squeeze-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override {
-    if (!std::getenv("TOYS_KEEP")) fs::remove_all(folder);
-  }
+  SqueezeRoundTest() : FolderTest("squeeze") {}
 
   // A returning player (level 2) with one squishy toy of model 1, worker 1001, in its photo.
   fs::path SavedToy(const std::string& name) {
     const fs::path data = folder / name;
-    fs::create_directories(data);
-    std::ofstream(data / "prefs.json")
-        << R"({"float": {}, "int": {"playerLevel": 2}, "string": {"PLAYER_PREFS_VERSION": "1.0.0"}})";
+    e2e::WriteReturningPlayer(data);
     std::ofstream(data / "SaveFile.json") << R"({
       "IdlePlayersKey": {"playerDataDic": {"1001": {"diyType": 1, "analyseData": "100100", "prefabName": "1",
           "playerId": 1001, "isPutOnMap": false, "pos": {"x": 0, "y": 0, "z": 0},
@@ -60,15 +44,8 @@ class SqueezeRoundTest : public ::testing::Test {
                                                                       std::streamsize(png.size()));
     return data;
   }
-  std::string Common(const fs::path& data) {
-    return std::string("--headless --package ") + TOYS_PACKAGE_PATH + " --data " + data.string() + " --ravage 1001";
-  }
-  static void Load(const fs::path& png, eng::Texture2D& image) {
-    const std::string bytes = ReadText(png);
-    EXPECT_TRUE(image.LoadImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) << png;
-  }
-
-  fs::path folder;
+  static std::string Common(const fs::path& data) { return e2e::Headless(data) + " --ravage 1001"; }
+  static void Load(const fs::path& png, eng::Texture2D& image) { EXPECT_TRUE(e2e::LoadPng(png, image)) << png; }
 };
 
 TEST_F(SqueezeRoundTest, ASavedToyIsSqueezedAndTheRoundReturnsToTheMakingRoom) {

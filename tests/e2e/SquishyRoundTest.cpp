@@ -5,49 +5,37 @@
 // drawn on, thrown on the end stage, picked up and saved, through the result screen into
 // the idle world, where the new toy works.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Color32.h"
 #include "engine/render/Texture2D.h"
+#include "tests/e2e/FolderTest.h"
 #include "tests/e2e/RunToys.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::ReadText;
 using e2e::RunToys;
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class SquishyRoundTest : public ::testing::Test {
+class SquishyRoundTest : public e2e::FolderTest {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("toys-squishy-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  SquishyRoundTest() : FolderTest("squishy") {}
 
   // The screen after `frames` frames of the replay, from a fresh data folder (folder/name).
   eng::Texture2D& Shot(const std::string& name, int frames, const char* replay = "squishy_first_steps.txt") {
     const fs::path png = folder / (name + ".png");
-    auto run = RunToys(std::string("--headless --package ") + TOYS_PACKAGE_PATH + " --data " +
-                       (folder / name).string() + " --replay " + TOYS_SOURCE_DIR + "/tests/e2e/replays/" + replay +
+    auto run = RunToys(e2e::Headless(folder / name) + " --replay " + TOYS_SOURCE_DIR + "/tests/e2e/replays/" + replay +
                        " --frames " + std::to_string(frames) + " --screenshot " + png.string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[ERROR"), std::string::npos) << run.output;
     outputs[name] = run.output;
-    const std::string bytes = ReadText(png);
-    EXPECT_TRUE(images[name].LoadImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) << name;
+    EXPECT_TRUE(e2e::LoadPng(png, images[name])) << name;
     return images[name];
   }
   // Screen pixels, y up.
@@ -64,7 +52,6 @@ class SquishyRoundTest : public ::testing::Test {
     return n;
   }
 
-  fs::path folder;
   std::map<std::string, eng::Texture2D> images;
   std::map<std::string, std::string> outputs;
 };
@@ -131,8 +118,7 @@ TEST_F(SquishyRoundTest, AWholeRecordedRoundEndsWithAWorkerItsPhotoAndTheNextLev
   EXPECT_EQ(record["analyseData"], "100100");
   EXPECT_EQ(record["isPutOnMap"], false);
   eng::Texture2D photo;
-  const std::string png = ReadText(folder / "idle/vr263100100.png");
-  ASSERT_TRUE(photo.LoadImage(reinterpret_cast<const uint8_t*>(png.data()), png.size()));
+  ASSERT_TRUE(e2e::LoadPng(folder / "idle/vr263100100.png", photo));
   EXPECT_TRUE(Mint(eng::Color32(photo.GetPixelBilinear(0.5f, 0.6f)))) << "the body as the part colouring left it";
   const eng::Color32 eye(photo.GetPixelBilinear(0.1f, 0.03f));
   EXPECT_LT(eye.r + eye.g + eye.b, 200) << "the eyes' preset in the parts' strip: " << eye.ToString();

@@ -1,20 +1,22 @@
 // The real program on the built package: the start-up road to the start scene, with and
 // without a network, and input replayed from a file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <string>
 
 #include "engine/input/InputRecording.h"
 #include "engine/math/Color32.h"
 #include "engine/render/Texture2D.h"
+#include "tests/e2e/FolderTest.h"
 #include "tests/e2e/RunToys.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::ReadText;
 using e2e::RunToys;
 
 // The loading screen over the start scene: its logo's face and its background's lower
@@ -26,33 +28,19 @@ const eng::Color32 kBackground{0xCA, 0xE6, 0xFF, 0xFF};
 constexpr int kStartX = 180, kStartY = 200;
 const eng::Color32 kStart{0xFF, 0x6F, 0x96, 0xFF};
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 bool Near(eng::Color32 a, eng::Color32 b) {
   auto close = [](int x, int y) { return std::abs(x - y) <= 3; };
   return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
 }
 
-class StartUpRoadTest : public ::testing::Test {
+class StartUpRoadTest : public e2e::FolderTest {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("toys-road-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  StartUpRoadTest() : FolderTest("road") {}
 
-  std::string Common(const std::string& data) {
-    return std::string("--headless --package ") + TOYS_PACKAGE_PATH + " --data " + (folder / data).string();
-  }
-  eng::Color32 Pixel(const fs::path& png, int x, int y) {
-    const std::string bytes = ReadText(png);
+  std::string Common(const std::string& data) { return e2e::Headless(folder / data); }
+  static eng::Color32 Pixel(const fs::path& png, int x, int y) {
     eng::Texture2D image;
-    if (!image.LoadImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) return {};
+    if (!e2e::LoadPng(png, image)) return {};
     return eng::Color32(image.GetPixel(x, y));
   }
   std::string LogFile(const std::string& data) {
@@ -82,8 +70,6 @@ class StartUpRoadTest : public ::testing::Test {
     EXPECT_NE(ReadText(folder / "data" / "prefs.json").find("\"PLAYER_PREFS_VERSION\""), std::string::npos);
     return run.output;
   }
-
-  fs::path folder;
 };
 
 TEST_F(StartUpRoadTest, TheRoadReachesTheStartScene) { ReachStartScene(""); }
@@ -97,9 +83,7 @@ TEST_F(StartUpRoadTest, AReplayedRecordingGivesTheSameScreenEveryTime) {
   const fs::path recording = folder / "hold.txt";
   std::ofstream(recording) << "# hold the start button\n220 0 began " << kStartX << " " << kStartY << "\n";
   auto shot = [&](const std::string& name, const std::string& input) {
-    fs::create_directories(folder / name);
-    std::ofstream(folder / name / "prefs.json")
-        << R"({"float": {}, "int": {"playerLevel": 2}, "string": {"PLAYER_PREFS_VERSION": "1.0.0"}})";
+    e2e::WriteReturningPlayer(folder / name);
     const fs::path png = folder / (name + ".png");
     auto run = RunToys(Common(name) + " --frames 240 --screenshot " + png.string() + input);
     EXPECT_EQ(run.exitCode, 0) << run.output;

@@ -5,21 +5,15 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Color32.h"
+#include "tests/e2e/RunToys.h"
 
 namespace e2e {
-
-inline std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // A rectangle of the 750 × 1334 screen, pixels from the bottom-left corner.
 struct Box {

@@ -4,13 +4,10 @@
 // on the same data folder the start applies it (ads are skipped) and the panel shows it off.
 // Every tap is placed from the pages' templates.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +17,7 @@
 #include "engine/render/Texture2D.h"
 #include "tests/e2e/RunToys.h"
 #include "tests/e2e/TemplateLayout.h"
+#include "tests/e2e/WrittenInputTest.h"
 
 namespace {
 
@@ -28,29 +26,10 @@ using e2e::Box;
 using e2e::Layout;
 using e2e::ReadText;
 
-class TestPanelReplayTest : public ::testing::Test {
+class TestPanelReplayTest : public e2e::WrittenInputTest {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("toys-testpanel-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  TestPanelReplayTest() : WrittenInputTest("testpanel") {}
 
-  // A tap of finger 0: down at `frame`, up four frames later.
-  static std::string TapLines(int frame, const Box& on) {
-    std::ostringstream lines;
-    lines << frame << " 0 began " << std::lround(on.cx()) << " " << std::lround(on.cy()) << "\n"
-          << frame + 4 << " 0 ended " << std::lround(on.cx()) << " " << std::lround(on.cy()) << "\n";
-    return lines.str();
-  }
-  e2e::RunResult Play(const std::string& name, const std::string& input, int frames) {
-    std::ofstream(folder / (name + ".txt")) << "# frame touch phase x y\n" << input;
-    return e2e::RunToys(std::string("--headless --package ") + TOYS_PACKAGE_PATH + " --data " +
-                        (folder / "data").string() + " --replay " + (folder / (name + ".txt")).string() +
-                        " --frames " + std::to_string(frames) + " --screenshot " + (folder / (name + ".png")).string());
-  }
   // The saved ad switch of the data folder; -99 when none is stored.
   int StoredAdSwitch() const {
     const auto prefs = nlohmann::json::parse(ReadText(folder / "data/prefs.json"), nullptr, false);
@@ -59,26 +38,8 @@ class TestPanelReplayTest : public ::testing::Test {
   }
   std::unique_ptr<eng::Texture2D> Shot(const std::string& name) const {
     auto shot = std::make_unique<eng::Texture2D>();
-    const std::string bytes = ReadText(folder / (name + ".png"));
-    EXPECT_TRUE(shot->LoadImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) << name;
+    EXPECT_TRUE(e2e::LoadPng(folder / (name + ".png"), *shot)) << name;
     return shot;
-  }
-  static bool Near(eng::Color32 a, eng::Color32 b) {
-    auto close = [](int x, int y) { return std::abs(x - y) <= 8; };
-    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
-  }
-
-  struct Spot {
-    std::string what;
-    double x, y;
-    eng::Color32 colour;
-  };
-  void ExpectSpots(const eng::Texture2D& shot, const std::vector<Spot>& spots, const std::string& run) const {
-    for (const Spot& s : spots) {
-      const eng::Color32 seen(shot.GetPixel(int(s.x), int(s.y)));
-      EXPECT_TRUE(Near(seen, s.colour)) << run << ": " << s.what << " at " << s.x << "," << s.y << ": "
-                                        << seen.ToString() << " wanted " << s.colour.ToString();
-    }
   }
   // The ad switch, off: white left of the middle (the knob), its off colour right of it.
   std::vector<Spot> SwitchOff(const Box& at) const {
@@ -92,7 +53,6 @@ class TestPanelReplayTest : public ::testing::Test {
   const Layout level{"Level/levelView"};
   const Layout settings{"Setting/settingView"};
   const Layout panel{"GameManager/gameManagerView"};
-  fs::path folder;
 };
 
 constexpr int kGearAt = 250;  // the loading screen has gone over the ready room by then

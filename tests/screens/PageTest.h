@@ -13,27 +13,9 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/content/data/ConfigDatabase.h"
 #include "tests/screens/ScreensFixture.h"
+#include "tests/support/BusProbe.h"
 
 namespace screens_test {
-
-// Records what is published under one name on a bus (Bus is the bus class).
-template <class Bus>
-class BusRecord {
- public:
-  explicit BusRecord(std::string name) : name_(std::move(name)) {
-    callback_ = Kel::ObjEvtCallback([this](const std::any& payload) { payloads.push_back(payload); });
-    Bus::AddEvtListener(name_, callback_);
-  }
-  ~BusRecord() { Bus::RemoveEvtListener(name_, callback_); }
-  BusRecord(const BusRecord&) = delete;
-  BusRecord& operator=(const BusRecord&) = delete;
-
-  std::vector<std::any> payloads;
-
- private:
-  std::string name_;
-  Kel::ObjEvtCallback callback_;
-};
 
 // A game page opened from the built package, with a configuration database of the packaged
 // tables (plus a test's own statements), sound effects that are written down by clip name,
@@ -105,7 +87,7 @@ class PageTest : public ScreensTest {
   std::shared_ptr<eng::GameObject> effect;
 };
 
-using CrossRecord = BusRecord<Kel::CrossCtxEvtManager>;
-using GameRecord = BusRecord<Kel::GameCtxEvtManager>;
+using CrossRecord = test_support::BusProbe<Kel::CrossCtxEvtManager>;
+using GameRecord = test_support::BusProbe<Kel::GameCtxEvtManager>;
 
 }  // namespace screens_test

@@ -51,6 +51,17 @@ ENG_REGISTER(BuildProbe) {
   b.Field("label", &BuildProbe::label).Field("note", &BuildProbe::note).Field("peer", &BuildProbe::peer);
 }
 
+// Counts its living copies: a tree it holds on to that is never freed leaves one behind.
+class RootHolder : public eng::Behaviour {
+  ENG_TYPE(RootHolder, eng::Behaviour)
+ public:
+  RootHolder() { ++living; }
+  ~RootHolder() override { --living; }
+  eng::Ref<eng::GameObject> root;
+  static inline int living = 0;
+};
+ENG_REGISTER(RootHolder) { b.Field("root", &RootHolder::root); }
+
 class TempFolder {
  public:
   TempFolder() {
@@ -413,6 +424,16 @@ TEST_F(ContentBuilderTest, BuildingTwiceGivesTheSamePackage) {
   const std::string first = Read(package);
   ASSERT_TRUE(Build());
   EXPECT_EQ(first, Read(package));
+}
+
+TEST_F(ContentBuilderTest, CheckedTreesThatHoldThemselvesAreFreed) {
+  Write(sources / "bundles/Prop/Loop.tpl", R"({"name": "Loop", "children": [{"name": "Leaf",
+    "components": [{"$type": "RootHolder", "root": {"$ref": ""}}]}]})");
+  Write(sources / "bundles/Level/Loop.scene", R"({"roots": [{"name": "Floor", "children": [{"name": "Tile",
+    "components": [{"$type": "RootHolder", "root": {"$ref": "Floor"}}]}]}]})");
+  const int before = RootHolder::living;
+  ASSERT_TRUE(Build()) << (errors.empty() ? "" : errors.front());
+  EXPECT_EQ(RootHolder::living, before);
 }
 
 TEST_F(ContentBuilderTest, ContentErrorsFailTheBuildAndKeepTheOldPackage) {

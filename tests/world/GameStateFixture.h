@@ -22,6 +22,8 @@
 #include "engine/time/Engine.h"
 #include "screens/analytics/AnalysisManager.h"
 #include "tests/content/data/ConfigDatabase.h"
+#include "tests/support/BusProbe.h"
+#include "tests/support/StartEngine.h"
 
 namespace state_test {
 
@@ -50,12 +52,7 @@ class GameStateTest : public ::testing::Test {
     Kel::ConfigPool::ClearCache();
     Kel::SqliteHelper::Reset();
     clock = std::make_shared<eng::ManualClock>();
-    eng::Engine::Options options;
-    options.clock = clock;
-    options.persistentDataPath = folder / "persistent";
-    engine = std::make_unique<eng::Engine>(options);
-    eng::SceneManager::Get().RegisterScene("main", [](eng::Scene&) { return true; });
-    eng::SceneManager::Get().LoadScene("main");
+    engine = test_support::StartEngine(clock, folder);
     if (!levelsSql.empty()) {
       config_test::BuildDatabase((folder / "config.db").string(), levelsSql);
       Kel::DataSqlite::Init((folder / "config.db").string());
@@ -96,30 +93,7 @@ class GameStateTest : public ::testing::Test {
   std::unique_ptr<eng::Engine> engine;
 };
 
-// Records the payloads published under one name on a bus (BusT is the bus class).
-template <class BusT>
-class BusProbe {
- public:
-  explicit BusProbe(std::string name) : name_(std::move(name)) {
-    callback_ = Kel::ObjEvtCallback([this](const std::any& payload) { payloads.push_back(payload); });
-    BusT::AddEvtListener(name_, callback_);
-  }
-  ~BusProbe() { BusT::RemoveEvtListener(name_, callback_); }
-  BusProbe(const BusProbe&) = delete;
-  BusProbe& operator=(const BusProbe&) = delete;
-  size_t count() const { return payloads.size(); }
-  template <class T>
-  T last() const {
-    return std::any_cast<T>(payloads.back());
-  }
-
-  std::vector<std::any> payloads;
-
- private:
-  std::string name_;
-  Kel::ObjEvtCallback callback_;
-};
-
+using test_support::BusProbe;
 using CrossProbe = BusProbe<Kel::CrossCtxEvtManager>;
 using GameProbe = BusProbe<Kel::GameCtxEvtManager>;
 

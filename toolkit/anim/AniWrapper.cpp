@@ -21,35 +21,30 @@ eng::Animator* AniWrapper::animator() {
   return m_animator.get();
 }
 
-void AniWrapper::Play(const std::string& aniName, Action onComplete, bool forceComplete) {
+template <class PlayOn>
+void AniWrapper::Begin(const std::string& aniName, Action onComplete, bool forceComplete, PlayOn&& play) {
   eng::Animator* a = animator();
   if (!a) return;
   ForceComplete(forceComplete);
   SetAction(std::move(onComplete));
   m_curAniName = aniName;
-  a->Play(aniName);
+  play(*a);
   m_canCal = true;
+}
+
+void AniWrapper::Play(const std::string& aniName, Action onComplete, bool forceComplete) {
+  Begin(aniName, std::move(onComplete), forceComplete, [&](eng::Animator& a) { a.Play(aniName); });
 }
 
 void AniWrapper::Play(const std::string& aniName, Action onComplete, float speed, bool forceComplete) {
-  eng::Animator* a = animator();
-  if (!a) return;
-  ForceComplete(forceComplete);
-  SetAction(std::move(onComplete));
-  m_curAniName = aniName;
-  a->SetSpeed(speed);
-  a->Play(aniName);
-  m_canCal = true;
+  Begin(aniName, std::move(onComplete), forceComplete, [&](eng::Animator& a) {
+    a.SetSpeed(speed);
+    a.Play(aniName);
+  });
 }
 
 void AniWrapper::Play(const std::string& aniName, float normalizedTime, Action onComplete, bool forceComplete) {
-  eng::Animator* a = animator();
-  if (!a) return;
-  ForceComplete(forceComplete);
-  SetAction(std::move(onComplete));
-  m_curAniName = aniName;
-  a->Play(aniName, 0, normalizedTime);
-  m_canCal = true;
+  Begin(aniName, std::move(onComplete), forceComplete, [&](eng::Animator& a) { a.Play(aniName, 0, normalizedTime); });
 }
 
 void AniWrapper::CrossFade(const std::string& aniName, float normalizedTransitionDuration, Action onComplete,
@@ -67,13 +62,8 @@ void AniWrapper::CrossFade(const std::string& aniName, float normalizedTransitio
 
 void AniWrapper::CrossFade(const std::string& aniName, float normalizedTransitionDuration, float normalizedTime,
                            Action onComplete, bool forceComplete) {
-  eng::Animator* a = animator();
-  if (!a) return;
-  ForceComplete(forceComplete);
-  SetAction(std::move(onComplete));
-  m_curAniName = aniName;
-  a->CrossFade(aniName, normalizedTransitionDuration, 0, normalizedTime);
-  m_canCal = true;
+  Begin(aniName, std::move(onComplete), forceComplete,
+        [&](eng::Animator& a) { a.CrossFade(aniName, normalizedTransitionDuration, 0, normalizedTime); });
 }
 
 void AniWrapper::StopPlayAni() {

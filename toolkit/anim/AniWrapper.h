@@ -44,6 +44,9 @@ class AniWrapper : public eng::Behaviour {
 
  private:
   eng::Animator* animator();
+  // The common start of a play: play(animator) with the action armed for its end.
+  template <class PlayOn>
+  void Begin(const std::string& aniName, Action onComplete, bool forceComplete, PlayOn&& play);
   void ForceComplete(bool forceComplete);
   void SetAction(Action onComplete);
   void RunAction();

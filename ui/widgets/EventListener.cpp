@@ -10,6 +10,12 @@ EventListener* EventListener::Get(eng::GameObject* go) {
   return go->AddComponent<EventListener>();
 }
 
+void EventListener::OnDestroy() {
+  for (VoidDelegate* field : {&onClick, &onDown, &onEnter, &onExit, &onUp, &onDragBegin, &onDrag, &onDragEnd})
+    *field = nullptr;
+  EventTrigger::OnDestroy();
+}
+
 void EventListener::OnPointerClick(eng::PointerEventData& d) { if (onClick) onClick(gameObject(), d); }
 void EventListener::OnPointerDown(eng::PointerEventData& d) { if (onDown) onDown(gameObject(), d); }
 void EventListener::OnPointerEnter(eng::PointerEventData& d) { if (onEnter) onEnter(gameObject(), d); }

@@ -38,6 +38,8 @@ class EventListener : public eng::EventTrigger {
   VoidDelegate onDrag;
   VoidDelegate onDragEnd;
 
+  // Drops the callbacks: they often belong to an owner that keeps this listener.
+  void OnDestroy() override;
   void OnPointerClick(eng::PointerEventData& eventData) override;
   void OnPointerDown(eng::PointerEventData& eventData) override;
   void OnPointerEnter(eng::PointerEventData& eventData) override;

@@ -38,6 +38,8 @@ class AIActor : public eng::Behaviour {
   void Start() override {
     if (AI) AI->ChangeState(initState);
   }
+  // The attributes name the cell it works on, and that cell names this actor.
+  void OnDestroy() override { _attributes.Reset(); }
   void Update() override {
     UpdateBeforeAI();
     if (AI) AI->FSMUpdate();

@@ -29,6 +29,11 @@ class MoveActor : public AIActor<A, D, E> {
     Actor::Awake();
   }
   void Start() override { Actor::Start(); }
+  void OnDestroy() override {
+    KillMoveTween();
+    m_areaItem.Reset();  // the cell names this actor as its worker
+    Actor::OnDestroy();
+  }
 
   void OnIdle() override {
     Actor::OnIdle();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -84,26 +83,8 @@ void BoardScrollView::Clear() {
 
 eng::Transform* BoardScrollView::GetPetScrollChild(int index) { return ListSlots::Get(PetScrollView.get(), index); }
 
-void BoardScrollView::RefreshAllShownItem() {
-  ListSlots::Prepare(PetScrollView.get(), GetItemCount());
-  for (int i = 0; i < GetItemCount(); ++i) {
-    Player* player = lstItems[size_t(i)].get();
-    eng::Transform* slot = GetPetScrollChild(i);
-    if (!player || !slot) continue;
-    slot->gameObject()->SetActive(true);
-    eng::Transform* t = player->transform();
-    t->SetPosition(slot->position());
-    t->SetLocalRotation(eng::Quaternion::Euler(0, 180, 0));  // about the holder's vertical axis
-    t->SetLocalScale(eng::Vector3(fObjScale, fObjScale, fObjScale));
-  }
-}
+void BoardScrollView::RefreshAllShownItem() { ListSlots::Lay(PetScrollView.get(), lstItems, fObjScale); }
 
-void BoardScrollView::PlaceOnSlots() {
-  for (int i = 0; i < GetItemCount(); ++i) {
-    Player* player = lstItems[size_t(i)].get();
-    eng::Transform* slot = GetPetScrollChild(i);
-    if (player && slot) player->transform()->SetPosition(slot->position());
-  }
-}
+void BoardScrollView::PlaceOnSlots() { ListSlots::Follow(PetScrollView.get(), lstItems); }
 
 }  // namespace Kel

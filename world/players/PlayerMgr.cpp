@@ -418,6 +418,7 @@ void PlayerMgr::CloseGuideFinger() {
 
 void PlayerMgr::OnDestroy() {
   if (m_isBegan) CrossCtxEvtManager::RemoveEvtListener(kChangeSceneProcess, m_sceneProcess);
+  m_sceneProcess = nullptr;  // it holds this manager
   if (WorldScrollView* list = m_listenedView.get()) list->onItemSelected.RemoveListener(m_itemSelectedListener);
   SingletonMonoBehavior::OnDestroy();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/input/GameInputManager.h"
-#include "engine/math/Quaternion.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
@@ -34,8 +33,6 @@ namespace {
 
 constexpr float kPickRayLength = 1000;
 constexpr float kLeastMove = 2;  // pixels a frame that count as a slide
-
-eng::Quaternion FacingTheCamera() { return eng::Quaternion::Euler(0, 180, 0); }
 
 }  // namespace
 
@@ -120,27 +117,9 @@ void WorldScrollView::SetShadows(Player* player, bool on) {
 
 eng::Transform* WorldScrollView::GetPetScrollChild(int index) { return ListSlots::Get(PetScrollView.get(), index); }
 
-void WorldScrollView::RefreshAllShownItem() {
-  ListSlots::Prepare(PetScrollView.get(), GetItemCount());
-  for (int i = 0; i < GetItemCount(); ++i) {
-    Player* player = lstItems[size_t(i)].get();
-    eng::Transform* slot = GetPetScrollChild(i);
-    if (!player || !slot) continue;
-    slot->gameObject()->SetActive(true);
-    eng::Transform* t = player->transform();
-    t->SetPosition(slot->position());
-    t->SetLocalScale(eng::Vector3(kListedScale, kListedScale, kListedScale));
-    t->SetLocalRotation(FacingTheCamera());  // about the holder's vertical axis: a holder facing the camera tilts them with it
-  }
-}
+void WorldScrollView::RefreshAllShownItem() { ListSlots::Lay(PetScrollView.get(), lstItems, kListedScale); }
 
-void WorldScrollView::PlaceOnSlots() {
-  for (int i = 0; i < GetItemCount(); ++i) {
-    Player* player = lstItems[size_t(i)].get();
-    eng::Transform* slot = GetPetScrollChild(i);
-    if (player && slot) player->transform()->SetPosition(slot->position());
-  }
-}
+void WorldScrollView::PlaceOnSlots() { ListSlots::Follow(PetScrollView.get(), lstItems); }
 
 void WorldScrollView::RefreshAllShownItemOld() {
   float width = 0;

@@ -46,6 +46,9 @@ void ClearItem::OnDisable() {
   if (BoxRewardItem* box = _boxRewardItem.get()) box->CilckEvent.RemoveAllListeners();
 }
 
+// The cells it covers name it back.
+void ClearItem::OnDestroy() { areaItemList.clear(); }
+
 void ClearItem::InitData() {
   PlotAreaMgr* plots = PlotAreaMgr::Instance();
   if (itemId.empty()) Log::Error("ClearItem: an item without an id; its progress is not kept:", gameObject()->name());

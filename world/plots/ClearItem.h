@@ -54,6 +54,7 @@ class ClearItem : public eng::Behaviour {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   static void DescribeFields(eng::TypeBuilder<ClearItem>& b);
 

@@ -75,34 +75,37 @@ const RecordFields::Json* RecordFields::Object(const char* key) {
   return v;
 }
 
-void RecordFields::Vector3(const char* key, eng::Vector3& out) {
+template <class ReadFields>
+void RecordFields::Nested(const char* key, ReadFields&& read) {
   const Json* v = Object(key);
   if (!v) return;
   RecordFields f(*v);
-  f.Float("x", out.x);
-  f.Float("y", out.y);
-  f.Float("z", out.z);
+  read(f);
   ok_ = ok_ && f.ok();
+}
+
+void RecordFields::Vector3(const char* key, eng::Vector3& out) {
+  Nested(key, [&](RecordFields& f) {
+    f.Float("x", out.x);
+    f.Float("y", out.y);
+    f.Float("z", out.z);
+  });
 }
 
 void RecordFields::Quaternion(const char* key, eng::Quaternion& out) {
-  const Json* v = Object(key);
-  if (!v) return;
-  RecordFields f(*v);
-  f.Float("x", out.x);
-  f.Float("y", out.y);
-  f.Float("z", out.z);
-  f.Float("w", out.w);
-  ok_ = ok_ && f.ok();
+  Nested(key, [&](RecordFields& f) {
+    f.Float("x", out.x);
+    f.Float("y", out.y);
+    f.Float("z", out.z);
+    f.Float("w", out.w);
+  });
 }
 
 void RecordFields::GridIndex(const char* key, eng::Vector2Int& out) {
-  const Json* v = Object(key);
-  if (!v) return;
-  RecordFields f(*v);
-  f.Int("x", out.x);
-  f.Int("y", out.y);
-  ok_ = ok_ && f.ok();
+  Nested(key, [&](RecordFields& f) {
+    f.Int("x", out.x);
+    f.Int("y", out.y);
+  });
 }
 
 RecordFields::Json RecordFields::Vector3Json(const eng::Vector3& v) { return Json{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }

@@ -43,6 +43,9 @@ class RecordFields {
 
  private:
   const Json* Find(const char* key);
+  // read(fields of the object under key), when there is one; what it finds amiss counts here.
+  template <class ReadFields>
+  void Nested(const char* key, ReadFields&& read);
   const Json* object_;
   bool ok_ = true;
 };

@@ -309,6 +309,7 @@ class Blinker : public eng::Behaviour {
  public:
   void Blink() { ++blinks; }
   int blinks = 0;
+  Handle handle;
 };
 
 TEST_F(QvTimerTest, EventsBoundToADestroyedOwnerAreDroppedUnrun) {
@@ -321,6 +322,18 @@ TEST_F(QvTimerTest, EventsBoundToADestroyedOwnerAreDroppedUnrun) {
   Frames(4, 0.25);
   EXPECT_EQ(QvTimer::EditorGetStats().Active, 0);
   EXPECT_EQ(QvTimer::EditorGetStats().Inactive, 1);
+}
+
+TEST_F(QvTimerTest, DroppingEveryEventLetsGoOfOwnersThatKeepTheirHandle) {
+  eng::GameObject* go = eng::GameObject::Create("blinker");
+  Blinker* blinker = go->AddComponent<Blinker>();
+  QvTimer::In(0.25f, {blinker, &Blinker::Blink, "Blink"}, 0, &blinker->handle);
+  std::weak_ptr<eng::Object> memory = blinker->weak_from_this();
+  QvTimer::DestroyAll();
+  EXPECT_FALSE(blinker->handle.Active());
+  eng::Object::DestroyImmediate(go);
+  Frames(2, 0.25);
+  EXPECT_TRUE(memory.expired()) << "the dropped event and the owner's handle keep each other";
 }
 
 TEST_F(QvTimerTest, TheClockFollowsTheTimeScaleUnlessTold) {

@@ -38,31 +38,27 @@ inline std::string CraftZip(const std::vector<CraftedEntry>& entries) {
   std::string body, directory;
   for (const CraftedEntry& e : entries) {
     const uint32_t offset = static_cast<uint32_t>(body.size());
+    // What the local header and the directory record share, from the version needed to
+    // extract to the extra field's length.
+    auto shared = [&](std::string& s) {
+      u16(s, 20);
+      u16(s, 0);
+      u16(s, e.method);
+      u16(s, 0);
+      u16(s, 0x21);
+      u32(s, e.crc);
+      u32(s, static_cast<uint32_t>(e.stored.size()));
+      u32(s, e.claimedSize);
+      u16(s, static_cast<uint32_t>(e.name.size()));
+      u16(s, 0);
+    };
     u32(body, 0x04034b50);
-    u16(body, 20);
-    u16(body, 0);
-    u16(body, e.method);
-    u16(body, 0);
-    u16(body, 0x21);
-    u32(body, e.crc);
-    u32(body, static_cast<uint32_t>(e.stored.size()));
-    u32(body, e.claimedSize);
-    u16(body, static_cast<uint32_t>(e.name.size()));
-    u16(body, 0);
+    shared(body);
     body += e.name + e.stored;
 
     u32(directory, 0x02014b50);
-    u16(directory, 20);
-    u16(directory, 20);
-    u16(directory, 0);
-    u16(directory, e.method);
-    u16(directory, 0);
-    u16(directory, 0x21);
-    u32(directory, e.crc);
-    u32(directory, static_cast<uint32_t>(e.stored.size()));
-    u32(directory, e.claimedSize);
-    u16(directory, static_cast<uint32_t>(e.name.size()));
-    u16(directory, 0);
+    u16(directory, 20);  // made by
+    shared(directory);
     u16(directory, 0);
     u16(directory, 0);
     u16(directory, 0);

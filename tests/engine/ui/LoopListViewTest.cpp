@@ -2,6 +2,7 @@
 // they are reused as they leave the view, and a finger drag scrolls with inertia.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -152,6 +153,20 @@ TEST_F(LoopListViewTest, AFingerFlingKeepsTheListMovingAndReportsTheBeginningOfT
   ASSERT_FALSE(shown.empty());
   EXPECT_GT(*shown.begin(), 1) << "the entries of the start went back to their pool";
   EXPECT_LE(EntryObjects(), 6);
+}
+
+TEST_F(LoopListViewTest, ADestroyedListIsFreedWithItsShownAndPooledEntries) {
+  Init(50);
+  list->MovePanelToItemIndex(10, 0);  // some entries go to the pool
+  Frame();
+  std::weak_ptr<Object> memory = list->weak_from_this();
+  std::weak_ptr<Object> entry = list->GetShownItemByItemIndex(10)->weak_from_this();
+  Object::Destroy(list->gameObject());
+  list = nullptr;
+  Frame();
+  Frame();
+  EXPECT_TRUE(memory.expired()) << "the list and its entries keep each other";
+  EXPECT_TRUE(entry.expired());
 }
 
 }  // namespace

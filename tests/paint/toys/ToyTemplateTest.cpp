@@ -91,6 +91,7 @@ TEST_F(ToyTemplateTest, ATemplateCarriesTheToyComponentsWithTheirSettings) {
   EXPECT_FALSE(earObject->activeSelf());
   ASSERT_TRUE(toy->GetComponent<eng::MeshFilter>());
   EXPECT_EQ(toy->GetComponent<eng::MeshFilter>()->sharedMesh()->vertexCount(), 3);
+  eng::TemplateLoader::ReleaseTree(*tpl);  // it points into itself, and no bundle owns it
 }
 
 }  // namespace

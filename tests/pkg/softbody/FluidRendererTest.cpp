@@ -117,5 +117,31 @@ TEST_F(FluidRendererTest, HiddenBehindNearerGeometryAndOnlyForItsRenderers) {
   EXPECT_FALSE(Fluid(x1 - 2, 100));
 }
 
+// A frame shows only its own fluid: after the slab has moved, the picture is the one a
+// renderer that never drew before makes of it.
+TEST_F(FluidRendererTest, AFrameKeepsNothingOfTheLastOne) {
+  fluid->AddParticleRenderer(renderer);
+  camera->Render();
+  for (int i : emitter->solverIndices()) {
+    Vector4& p = solver->positions()[size_t(i)];
+    p.x += 0.25f, p.y -= 0.2f;
+  }
+  solver->UpdateRenderState(1);
+  camera->Render();
+  auto fresh = std::make_shared<eng::RenderTexture>(200, 200, 24);
+  eng::GameObject* go = eng::GameObject::Create("Fresh camera");
+  auto* second = go->AddComponent<eng::Camera>();
+  second->SetTargetTexture(fresh.get());
+  second->SetClearFlags(eng::CameraClearFlags::SolidColor);
+  second->SetBackgroundColor(eng::Color(0, 0, 0, 1));
+  go->AddComponent<FluidRenderer>()->AddParticleRenderer(renderer);
+  second->Render();
+  int differ = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x)
+      differ += eng::Color32(target->pixels().GetPixel(x, y)) != eng::Color32(fresh->pixels().GetPixel(x, y));
+  EXPECT_EQ(differ, 0);
+}
+
 }  // namespace
 }  // namespace pkg::softbody::testing

@@ -56,15 +56,7 @@ class GameManagerTest : public screens_test::ScreensTest {
                    "referenceMap" varchar, "stepMapArray" varchar, "rope" integer, "reward" integer);
                    INSERT INTO "level" VALUES (10001, 'meadow', '', '', '', 0, 0);
                    INSERT INTO "level" VALUES (10002, 'lake', '', '', '', 0, 0);)");
-    ContentBuildOptions options;
-    options.assetsFolder = sources;
-    options.packageFile = folder / "game.zip";
-    ContentBuilder builder(options);
-    ASSERT_TRUE(builder.Build()) << (builder.errors().empty() ? "" : builder.errors().front());
-    OpenPackage(options.packageFile.string());
-    const std::string db = PathHelper::FullPathForFileName("Settings/config.db").FullPath();
-    ASSERT_FALSE(db.empty());
-    DataSqlite::Init(db);
+    ASSERT_NO_FATAL_FAILURE(OpenBuiltPackage(sources));
     manager = GlobalBehaviourManger::Instance().AddGlobalMeditor<GameManager>(false);
     ASSERT_TRUE(manager);
   }

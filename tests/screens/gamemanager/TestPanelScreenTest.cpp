@@ -21,6 +21,7 @@
 #include "screens/setting/SettingMediator.h"
 #include "screens/setting/SettingView.h"
 #include "tests/screens/PageTest.h"
+#include "tests/screens/SwitchLook.h"
 #include "ui/facade/AppFacade.h"
 #include "ui/page/UI.h"
 #include "ui/page/UIManager.h"
@@ -29,6 +30,8 @@
 
 namespace Kel {
 namespace {
+
+using screens_test::SwitchLook;
 
 class TestPanelScreenTest : public screens_test::PageTest {
  protected:
@@ -71,16 +74,6 @@ class TestPanelScreenTest : public screens_test::PageTest {
       engine->input().Feed(eng::InputEvent::KeyUp(eng::KeyCode::Backspace));
       engine->RunFrame(0.02);
     }
-  }
-
-  // "on", "off", or what else the switch's two looks show.
-  static std::string Look(const eng::Ref<eng::Button>& button) {
-    if (!button) return "no switch";
-    eng::Transform* on = button->transform()->Find("kg_s");
-    eng::Transform* off = button->transform()->Find("kg_ns");
-    if (!on || !off) return "no looks";
-    const bool onShown = on->gameObject()->activeSelf(), offShown = off->gameObject()->activeSelf();
-    return onShown == offShown ? (onShown ? "both" : "neither") : (onShown ? "on" : "off");
   }
 
   // The preferences file as written so far.
@@ -127,7 +120,7 @@ TEST_F(TestPanelScreenTest, TheDoorOpensThePanelOverTheSettingsWindowShowingTheL
     EXPECT_EQ(view->m_InputFieldLevel->text(), c.level);
     ASSERT_TRUE(view->m_InputFieldLevel->textComponent());
     EXPECT_EQ(view->m_InputFieldLevel->textComponent()->text(), c.level) << "and shows it";
-    EXPECT_EQ(Look(view->m_btn_ad), c.ad) << c.level;
+    EXPECT_EQ(SwitchLook(view->m_btn_ad), c.ad) << c.level;
     for (const auto* box : {&view->m_InputFieldCoins, &view->m_InputFieldDiamond, &view->m_InputFieldWood,
                             &view->m_InputFieldStone}) {
       ASSERT_TRUE(*box);
@@ -252,14 +245,14 @@ TEST_F(TestPanelScreenTest, TheAdSwitchFlipsTheSavedSwitchAndShowsIt) {
     Open();
     auto view = View();
     ASSERT_TRUE(view && view->m_btn_ad);
-    EXPECT_EQ(Look(view->m_btn_ad), c.before) << c.stored;
+    EXPECT_EQ(SwitchLook(view->m_btn_ad), c.before) << c.stored;
     Tap(view->m_btn_ad.get());
     EXPECT_EQ(GameData::Instance().GetAdSwitch(), c.after) << c.stored;
     EXPECT_EQ(OnDisk().GetInt(BaseGameData::kAdSwitchKey, -99), c.after) << c.stored;
-    EXPECT_EQ(Look(view->m_btn_ad), c.after == 1 ? "on" : "off") << c.stored;
+    EXPECT_EQ(SwitchLook(view->m_btn_ad), c.after == 1 ? "on" : "off") << c.stored;
     Tap(view->m_btn_ad.get());
     EXPECT_EQ(GameData::Instance().GetAdSwitch(), c.after == 1 ? 0 : 1) << c.stored << ", tapped twice";
-    EXPECT_EQ(Look(view->m_btn_ad), c.after == 1 ? "off" : "on") << c.stored << ", tapped twice";
+    EXPECT_EQ(SwitchLook(view->m_btn_ad), c.after == 1 ? "off" : "on") << c.stored << ", tapped twice";
     UIManager::Instance().CloseUI(BaseGameManagerMediator::s_view());
     UIManager::Instance().CloseUI(BaseSettingMediator::s_view());
   }

@@ -24,6 +24,7 @@
 #include "screens/setting/SettingMediator.h"
 #include "screens/setting/SettingView.h"
 #include "tests/screens/ScreensFixture.h"
+#include "tests/screens/SwitchLook.h"
 #include "ui/facade/AppFacade.h"
 #include "ui/page/UI.h"
 #include "ui/page/UIManager.h"
@@ -31,6 +32,8 @@
 
 namespace Kel {
 namespace {
+
+using screens_test::SwitchLook;
 
 // The preference record as the game stores it.
 constexpr const char* kHalfMusicRecord = R"({"viberate":true,"bgSound":0.5,"fxSound":1.0})";
@@ -72,12 +75,7 @@ class SettingScreenTest : public screens_test::ScreensTest {
     SoundMgr::ResetProviders();
     screens_test::ResetScreenServices();
     engine.reset();
-    eng::Engine::Options options;
-    options.clock = clock;
-    options.persistentDataPath = folder / "persistent";
-    engine = std::make_unique<eng::Engine>(options);
-    eng::SceneManager::Get().RegisterScene("main", [](eng::Scene&) { return true; });
-    eng::SceneManager::Get().LoadScene("main");
+    engine = test_support::StartEngine(clock, folder);
     StartGame("");
   }
 
@@ -102,16 +100,6 @@ class SettingScreenTest : public screens_test::ScreensTest {
       engine->input().Feed(eng::InputEvent::TouchEvent(0, phase, r.center().x, r.center().y));
       engine->RunFrame(1.0 / 60);
     }
-  }
-
-  // "on", "off", or what else the switch's two looks show.
-  static std::string Look(const eng::Ref<eng::Button>& button) {
-    if (!button) return "no switch";
-    eng::Transform* on = button->transform()->Find("kg_s");
-    eng::Transform* off = button->transform()->Find("kg_ns");
-    if (!on || !off) return "no looks";
-    const bool onShown = on->gameObject()->activeSelf(), offShown = off->gameObject()->activeSelf();
-    return onShown == offShown ? (onShown ? "both" : "neither") : (onShown ? "on" : "off");
   }
 
   // The record in the preferences file on disk, as written so far.
@@ -170,9 +158,9 @@ TEST_F(SettingScreenTest, TheWindowOpensOverTheScreensWithItsSwitchesShowingTheS
     EXPECT_TRUE(page->maskObj->activeSelf());
     auto view = View();
     ASSERT_TRUE(view);
-    EXPECT_EQ(Look(view->m_btn_bgm), c.music) << c.record;
-    EXPECT_EQ(Look(view->m_btn_sound), c.sound) << c.record;
-    EXPECT_EQ(Look(view->m_btn_zd), c.vibration) << c.record;
+    EXPECT_EQ(SwitchLook(view->m_btn_bgm), c.music) << c.record;
+    EXPECT_EQ(SwitchLook(view->m_btn_sound), c.sound) << c.record;
+    EXPECT_EQ(SwitchLook(view->m_btn_zd), c.vibration) << c.record;
     EXPECT_EQ(Screen()->m_localPreferenceData, GameData::Instance().GetLocalPreference()) << "the game's record, not a copy";
     UIManager::Instance().CloseUI(page);
   }
@@ -211,12 +199,12 @@ TEST_F(SettingScreenTest, EachSwitchFlipsThePreferenceTheSoundManagerAndTheVibra
     EXPECT_EQ(state(), 0.0) << s.name;
     EXPECT_EQ(stored(), 0.0) << s.name << ": saved by the end of the tap's frame";
     EXPECT_FALSE(s.applied()) << s.name;
-    EXPECT_EQ(Look((*view).*s.button), "off") << s.name;
+    EXPECT_EQ(SwitchLook((*view).*s.button), "off") << s.name;
     Tap(((*view).*s.button).get());
     EXPECT_EQ(state(), 1.0) << s.name << " (music from 0.5: off, then fully on)";
     EXPECT_EQ(stored(), 1.0) << s.name;
     EXPECT_TRUE(s.applied()) << s.name;
-    EXPECT_EQ(Look((*view).*s.button), "on") << s.name;
+    EXPECT_EQ(SwitchLook((*view).*s.button), "on") << s.name;
   }
   EXPECT_EQ(GameData::Instance().GetLocalPreference(), record) << "changed in place";
 }
@@ -254,8 +242,8 @@ TEST_F(SettingScreenTest, TheCloseButtonClosesTheWindowAndTheNextOneStartsFromTh
   Open();
   view = View();
   ASSERT_TRUE(view);
-  EXPECT_EQ(Look(view->m_btn_zd), "off");
-  EXPECT_EQ(Look(view->m_btn_bgm), "on");
+  EXPECT_EQ(SwitchLook(view->m_btn_zd), "off");
+  EXPECT_EQ(SwitchLook(view->m_btn_bgm), "on");
   EXPECT_TRUE(AppFacade::Instance()->HasMediator(BaseSettingMediator::NameMediator));
 }
 
@@ -277,9 +265,9 @@ TEST_F(SettingScreenTest, SwitchedOffEverythingStaysOffAfterARestart) {
   Open();
   view = View();
   ASSERT_TRUE(view);
-  EXPECT_EQ(Look(view->m_btn_bgm), "off");
-  EXPECT_EQ(Look(view->m_btn_sound), "off");
-  EXPECT_EQ(Look(view->m_btn_zd), "off");
+  EXPECT_EQ(SwitchLook(view->m_btn_bgm), "off");
+  EXPECT_EQ(SwitchLook(view->m_btn_sound), "off");
+  EXPECT_EQ(SwitchLook(view->m_btn_zd), "off");
   Tap(view->m_btn_sound.get());
   EXPECT_TRUE(EffectsPlay());
   EXPECT_FALSE(MusicPlays()) << "one switch at a time";

@@ -68,15 +68,7 @@ class RavageSetUpTest : public screens_test::ScreensTest {
       INSERT INTO "item" VALUES (4002, 4, 0, 0, 'TapeHorn_Plain', '');
       INSERT INTO "item" VALUES (4003, 4, 0, 0, 'TapeHorn_Gone', '');
       INSERT INTO "item" VALUES (5001, 5, 0, 0, 'TapeMouth_Smile', '');)");
-    ContentBuildOptions options;
-    options.assetsFolder = sources;
-    options.packageFile = folder / "game.zip";
-    ContentBuilder builder(options);
-    ASSERT_TRUE(builder.Build()) << (builder.errors().empty() ? "" : builder.errors().front());
-    OpenPackage(options.packageFile.string());
-    const std::string db = PathHelper::FullPathForFileName("Settings/config.db").FullPath();
-    ASSERT_FALSE(db.empty());
-    DataSqlite::Init(db);
+    ASSERT_NO_FATAL_FAILURE(OpenBuiltPackage(sources));
 
     eng::GameObject::Create("Level")->AddComponent<LvMgr>();
     eng::GameObject* method = eng::GameObject::Create("Ravage");

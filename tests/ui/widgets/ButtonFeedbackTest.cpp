@@ -125,6 +125,25 @@ TEST_F(ButtonFeedbackTest, ScaleButtonDestroyedMidBounceStopsBothLegs) {
   EXPECT_FLOAT_EQ(t->localScale().x, held);
 }
 
+TEST_F(ButtonFeedbackTest, ScaleButtonIsFreedOnceDestroyedWhetherItsBounceEndedOrNot) {
+  struct Case {
+    const char* what;
+    double bounce;  // seconds between the release and the destruction
+  };
+  for (const Case& c : {Case{"bounce over", 0.5}, Case{"first leg", 0.05}, Case{"second leg", 0.14}}) {
+    SCOPED_TRACE(c.what);
+    auto* button = Sleeping<Kel::QvScaleButton>("Button");
+    Wake(button);
+    Frame();
+    Tap(375, 667);
+    Seconds(c.bounce);
+    std::weak_ptr<eng::Object> memory = button->weak_from_this();
+    eng::Object::Destroy(button->gameObject());
+    Frames(2);
+    EXPECT_TRUE(memory.expired()) << "the bounce's tweens and the button keep each other";
+  }
+}
+
 TEST_F(ButtonFeedbackTest, RotateEffectSwingsFiveTimesThenRestsFromTheStartOfTheLastLeg) {
   auto* effect = Sleeping<Kel::QvButtonRotateEffect>("Wiggle");
   effect->time = 0.125f;  // eight frames a leg

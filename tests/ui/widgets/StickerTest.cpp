@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Transform.h"
@@ -152,6 +153,15 @@ TEST_F(StickerTest, DestroyingTakesOutOnlyItsOwnSubscriptions) {
   Release();
   EXPECT_EQ(others, 1);
   EXPECT_TRUE(drags.empty());
+}
+
+TEST_F(StickerTest, ADestroyedStickerIsFreedThoughItsHandlesCalledItBack) {
+  // Whichever of the sticker and its handles goes first, neither may keep the other alive.
+  std::weak_ptr<eng::Object> memory = sticker->weak_from_this();
+  eng::Object::Destroy(sticker->gameObject());
+  sticker = nullptr;
+  Frames(2);
+  EXPECT_TRUE(memory.expired()) << "the handles' listeners and the sticker keep each other";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "tests/world/SavedValue.h"
 #include "tests/world/WorldPackageFixture.h"
 #include "ui/widgets/feedback/QvGrey.h"
 #include "world/houses/BuiltItem.h"
@@ -108,10 +109,8 @@ class HouseTest : public idle_test::WorldPackageTest {
   GameData& data() { return GameData::Instance(); }
   int Gold() { return data().GetPlayerMaterials(EMaterialsType::KGold, 0); }
   nlohmann::json SavedHouse(int id) {
-    std::ifstream in(persistent() / "SaveFile.json");
-    auto doc = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
-    if (!doc.is_object() || !doc.contains("IdleBuildingsKey")) return {};
-    for (const auto& [key, value] : doc["IdleBuildingsKey"].items())
+    const nlohmann::json buildings = idle_test::SavedValue(persistent(), "IdleBuildingsKey");
+    for (const auto& [key, value] : buildings.items())
       if (value.is_object())
         for (const auto& [houseId, record] : value.items())
           if (houseId == std::to_string(id)) return record;

@@ -15,6 +15,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/screens/ScreensFixture.h"
+#include "tests/world/SavedValue.h"
 #include "tools/ContentBuilder.h"
 #include "world/actors/BuildingMgr.h"
 #include "world/level/IIdleWorld.h"
@@ -52,10 +53,7 @@ class IdleWorldSceneTest : public screens_test::ScreensTest {
   void SetUp() override {
     engine->platform().screen().SetResolution(750, 1334, true);
     LevelMgr::ResetHooksForTests();
-    OpenPackage(package.empty() ? std::string(TOYS_PACKAGE_PATH) : package);
-    const std::string db = PathHelper::FullPathForFileName("Settings/config.db").FullPath();
-    ASSERT_FALSE(db.empty());
-    DataSqlite::Init(db);
+    OpenPackageAndConfig(package.empty() ? std::string(TOYS_PACKAGE_PATH) : package);
   }
   void TearDown() override { LevelMgr::ResetHooksForTests(); }
 
@@ -67,11 +65,7 @@ class IdleWorldSceneTest : public screens_test::ScreensTest {
     ASSERT_NE(level, nullptr);
     engine->RunFrame(1.0 / 60);
   }
-  nlohmann::json Saved(const std::string& key) {
-    std::ifstream in(folder / "persistent" / "SaveFile.json");
-    nlohmann::json doc = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
-    return doc.is_object() && doc.contains(key) ? doc[key] : nlohmann::json();
-  }
+  nlohmann::json Saved(const std::string& key) { return idle_test::SavedValue(folder / "persistent", key); }
 
   LevelMgr* level = nullptr;
   std::string package;
@@ -87,12 +81,7 @@ class SavingRoundTest : public IdleWorldSceneTest {
                           std::filesystem::copy_options::recursive);
     std::filesystem::create_directories(sources / "bundles/DiyMethod");
     std::ofstream(sources / "bundles/DiyMethod/Squishy.tpl") << kSavingRound;
-    ContentBuildOptions options;
-    options.assetsFolder = sources;
-    options.packageFile = folder / "game.zip";
-    ContentBuilder builder(options);
-    ASSERT_TRUE(builder.Build()) << (builder.errors().empty() ? "" : builder.errors().front());
-    package = options.packageFile.string();
+    ASSERT_NO_FATAL_FAILURE(BuildPackage(sources, package));
     IdleWorldSceneTest::SetUp();
   }
 };

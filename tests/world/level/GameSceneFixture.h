@@ -242,15 +242,7 @@ class GameSceneTest : public screens_test::ScreensTest {
     if (!extraSql.empty()) std::ofstream(sources / "config/item.sql", std::ios::app) << "\n" << extraSql << "\n";
     Write(sources / "bundles/Level/idleStandIn.tpl",
           R"({"name": "idleStandIn", "components": [{"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}]})");
-    Kel::ContentBuildOptions options;
-    options.assetsFolder = sources;
-    options.packageFile = folder / "game.zip";
-    Kel::ContentBuilder builder(options);
-    ASSERT_TRUE(builder.Build()) << (builder.errors().empty() ? "" : builder.errors().front());
-    OpenPackage(options.packageFile.string());
-    const std::string db = Kel::PathHelper::FullPathForFileName("Settings/config.db").FullPath();
-    ASSERT_FALSE(db.empty());
-    Kel::DataSqlite::Init(db);
+    ASSERT_NO_FATAL_FAILURE(OpenBuiltPackage(sources));
     if (Kel::SoundMgr* sound = Kel::SoundMgr::Instance()) sound->SetSoundEffect(true);
     idleScreen = std::make_shared<Kel::UIInfo>("Level", "idleStandIn", Kel::IdleStandInView::kFullTypeName,
                                                Kel::UI::s_fullWindow);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "content/data/DataSqlite.h"
@@ -15,6 +16,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "tests/content/data/ConfigDatabase.h"
+#include "tests/world/SavedValue.h"
 #include "tests/world/WorldPackageFixture.h"
 #include "ui/tutorial/GameTutorialMgr.h"
 #include "world/players/WorldScrollView.h"
@@ -53,11 +55,7 @@ class PlayerMgrTest : public idle_test::WorldPackageTest {
     WorldPackageTest::Restart();
     view = nullptr;
   }
-  nlohmann::json SavedPlayers() {
-    std::ifstream in(persistent() / "SaveFile.json");
-    nlohmann::json doc = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
-    return doc.is_object() && doc.contains("IdlePlayersKey") ? doc["IdlePlayersKey"] : nlohmann::json();
-  }
+  nlohmann::json SavedPlayers() { return idle_test::SavedValue(persistent(), "IdlePlayersKey"); }
   Player* Listed(int i) { return i < view->GetItemCount() ? view->lstItems[i].get() : nullptr; }
   // The model an instance of which stands under the worker's "graphic".
   static bool HasModel(Player* worker, const std::string& model) {
@@ -91,6 +89,16 @@ TEST_F(PlayerMgrTest, AFirstToyGetsTheFirstIdIsSavedAndWaitsInTheList) {
   EXPECT_EQ(worker->CurrentState(), EPlayerState::Idle) << "off the map it stays idle";
   engine->RunFrame(1.0 / 60);
   EXPECT_EQ(worker->CurrentState(), EPlayerState::Idle);
+}
+
+TEST_F(PlayerMgrTest, ADestroyedManagerIsFreed) {
+  StartWorld();
+  players->AddPlayerData(Squishy("1"));
+  std::weak_ptr<eng::Object> memory = players->weak_from_this();
+  eng::Object::Destroy(players);
+  players = nullptr;
+  Frames(0.1);
+  EXPECT_TRUE(memory.expired()) << "something the manager holds keeps it";
 }
 
 TEST_F(PlayerMgrTest, AMadeToyWithItsPhotoIsAWorkerAfterARestart) {

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "screens/tips/IngredientMediator.h"
 #include "screens/tips/IngredientView.h"
+#include "tests/world/SavedValue.h"
 #include "tests/world/WorldPackageFixture.h"
 #include "ui/page/UIManager.h"
 #include "ui/view/UIRoot2d.h"
@@ -111,10 +112,8 @@ class ClearItemTest : public WorldPackageTest {
   ClearItemData& Record(int x, int y) { return *Cell(x, y)->clearItem->clearItemData; }
   // The saved records of the clearable items, as the save file holds them now.
   nlohmann::json SavedItems() {
-    std::ifstream in(persistent() / "SaveFile.json");
-    auto doc = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
-    if (!doc.is_object() || !doc.contains("ClearItemsKey")) return {};
-    return doc["ClearItemsKey"]["clearItemDataDic"];
+    nlohmann::json items = idle_test::SavedValue(persistent(), "ClearItemsKey");
+    return items.is_null() ? nlohmann::json() : items["clearItemDataDic"];
   }
   void UtcAt(std::chrono::system_clock::time_point t) { clock->SetUtc(t); }
   std::chrono::system_clock::time_point Utc() const { return clock->UtcNow(); }
@@ -305,6 +304,7 @@ TEST_F(ClearItemTest, TwoBoxesTappedTogetherCannotSpendTheSameGold) {
 TEST_F(ClearItemTest, AnOpenedBoxIsSavedAsRewardedBeforeItsRewardAndAnnouncesItself) {
   BuildWorld({"b."});
   BoxRewardItem* box = Box(0, 0, {}, {EMaterialsType::KGold, 7, 0});
+  const eng::Ref<eng::GameObject> boxObject(box->gameObject());  // the box may be gone by the end
   BeginWorld();
   state_test::BusProbe<CrossCtxEvtManager> opened("idoOpenRewardBox");
   Tap(box);
@@ -314,7 +314,7 @@ TEST_F(ClearItemTest, AnOpenedBoxIsSavedAsRewardedBeforeItsRewardAndAnnouncesIts
   ASSERT_TRUE(FramesUntil([&] { return opened.count() > 0; }, 2));
   EXPECT_EQ(opened.count(), 1u);
   EXPECT_EQ(data().GetPlayerMaterials(EMaterialsType::KGold, 0), 7);
-  EXPECT_FALSE(box->gameObject()->activeSelf());
+  EXPECT_TRUE(!boxObject || !boxObject->activeSelf()) << "the opened box is hidden or destroyed";
   Restart();
   BuildWorld({"b."});
   BeginWorld();

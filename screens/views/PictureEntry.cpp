@@ -1,4 +1,4 @@
-#include "screens/views/DefaultItem.h"
+#include "screens/views/PictureEntry.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ClickEventListener.h"
@@ -7,7 +7,7 @@
 
 namespace Kel {
 
-void DefaultItem::FindElements() {
+void PictureEntry::FindElements() {
   Find(m_img_bg_Button, "img_bg");
   Find(m_img_bg_Image, "img_bg");
   Find(m_img_bg_ClickEventListener, "img_bg");
