@@ -1,6 +1,7 @@
-// One frame of the colour diffusion on a toy of four parts, each with its own 512 x 512
-// render texture and one spot growing on it (the free drawing's case: the effect is pointed
-// at each part in turn and a spot started there), spread over the rasterizer's workers.
+// One frame of the colour diffusion on a toy of six parts, as the shipped paintable toys
+// have, each with its own 512 x 512 render texture and one spot growing on it (the free
+// drawing's case: the effect is pointed at each part in turn and a spot started there),
+// spread over the rasterizer's workers.
 // The arguments: the spots' radius in tenths of centred texture units (1 touches a small
 // disc of each texture, 10 covers it all) and the workers (0: one per hardware thread).
 #include <benchmark/benchmark.h>
@@ -21,7 +22,7 @@ using namespace eng;
 
 namespace {
 
-constexpr int kParts = 4;
+constexpr int kParts = 6;
 constexpr int kSize = 512;
 
 struct Toy {
