@@ -129,6 +129,16 @@ struct BenchScene {
   }
 };
 
+// A 32-bit FNV-1a hash of the picture, so that a change made for speed can be checked to
+// leave every pixel as it was (the same figure before and after).
+double PictureHash() {
+  std::vector<uint8_t> pixels;
+  RenderSystem::CopyScreenTopDown(pixels);
+  uint32_t h = 2166136261u;
+  for (uint8_t b : pixels) h = (h ^ b) * 16777619u;
+  return double(h);
+}
+
 void RunScene(benchmark::State& state, int threads) {
   RasterWorkers::Instance().SetThreadCount(threads);
   BenchScene scene;
@@ -137,6 +147,8 @@ void RunScene(benchmark::State& state, int threads) {
   const uint64_t start = bench::AllocationCount();
   for (auto _ : state) scene.Frame(f++);
   bench::ReportAllocations(state, start);
+  scene.Frame(7);
+  state.counters["picture"] = PictureHash();
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["threads"] = RasterWorkers::Instance().threadCount();
   RasterWorkers::Instance().SetThreadCount(0);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <memory>
 
 #include "engine/console/Console.h"
 #include "engine/render/PixelBuffer.h"
@@ -36,6 +38,7 @@ struct Tri {
   bool affine;     // 1/w is the same over the whole triangle
   float zMin, zMax;  // bounds of its depth, a little wider than any pixel's value
   bool flat;         // affine, and every varying the same over the whole triangle
+  bool small;        // its edge values fit in 32 bits over any tile it touches
 };
 
 // How far a pixel's interpolated depth may stray from the range of its corners.
@@ -168,16 +171,37 @@ constexpr IotaTable kIota;
 
 // The plane of a value at each pixel from the pixel's own offsets from the triangle's
 // reference pixel (fx, fy): (ref + ddy·fy) + ddx·fx, whatever span, tile or batch the pixel
-// is drawn in. Scratch arrays are filled in whole groups: n is a multiple of the group size.
-TOYS_SPAN_CLONES void PlaneTimes(float* out, const float* q, const float* fx, const float* fy, const float* ws, int n) {
-  const F8 ref = Splat(q[0]), ddx = Splat(q[1]), ddy = Splat(q[2]);
-  for (int i = 0; i < n; i += kLanes)
-    Store(out + i, ((ref + ddy * Load<F8>(fy + i)) + ddx * Load<F8>(fx + i)) * Load<F8>(ws + i));
+// is drawn in. The perspective-correct varyings of a run of pixels are their planes times
+// w = 1 / (plane of 1/w), with each pixel's offsets loaded once for all of them: out +
+// k * stride holds varying k. An affine triangle's w is the same everywhere. Scratch
+// arrays are filled in whole groups: n is a multiple of the group size.
+template <int kCount>  // the number of varyings, or -1 for `count`
+TOYS_SIMD_INLINE void InterpolateAs(float* out, size_t stride, const float* pl, int count, bool affine,
+                                    const float* fx, const float* fy, int n) {
+  const int nv = kCount >= 0 ? kCount : count;
+  const F8 wRef = Splat(pl[3]), wDx = Splat(pl[4]), wDy = Splat(pl[5]), one = Splat(1.0f);
+  const F8 wAffine = Splat(1.0f / (pl[3] + pl[5] * fy[0]));
+  F8 ref[kMaxVaryings], ddx[kMaxVaryings], ddy[kMaxVaryings];
+  for (int k = 0; k < nv; ++k) {
+    ref[k] = Splat(pl[6 + 3 * k]);
+    ddx[k] = Splat(pl[7 + 3 * k]);
+    ddy[k] = Splat(pl[8 + 3 * k]);
+  }
+  for (int i = 0; i < n; i += kLanes) {
+    const F8 x = Load<F8>(fx + i), y = Load<F8>(fy + i);
+    const F8 w = affine ? wAffine : one / ((wRef + wDy * y) + wDx * x);
+    for (int k = 0; k < nv; ++k) Store(out + size_t(k) * stride + size_t(i), ((ref[k] + ddy[k] * y) + ddx[k] * x) * w);
+  }
 }
-
-TOYS_SPAN_CLONES void Reciprocals(float* out, const float* q, const float* fx, const float* fy, int n) {
-  const F8 ref = Splat(q[0]), ddx = Splat(q[1]), ddy = Splat(q[2]), one = Splat(1.0f);
-  for (int i = 0; i < n; i += kLanes) Store(out + i, one / ((ref + ddy * Load<F8>(fy + i)) + ddx * Load<F8>(fx + i)));
+// Specialised for the built-in passes' counts (uv; uv and light; uv and colour).
+TOYS_SPAN_CLONES void Interpolate(float* out, size_t stride, const float* pl, int count, bool affine, const float* fx,
+                                  const float* fy, int n) {
+  switch (count) {
+    case 2: return InterpolateAs<2>(out, stride, pl, count, affine, fx, fy, n);
+    case 5: return InterpolateAs<5>(out, stride, pl, count, affine, fx, fy, n);
+    case 6: return InterpolateAs<6>(out, stride, pl, count, affine, fx, fy, n);
+    default: return InterpolateAs<-1>(out, stride, pl, count, affine, fx, fy, n);
+  }
 }
 
 // Loads and stores of target memory, which may end anywhere: a partial group goes
@@ -199,40 +223,74 @@ TOYS_SIMD_INLINE void StorePartial(T* p, const V& v, int n) {
     if (i < n) p[i] = tmp[i];
 }
 
-// The covered pixels of row py within [x0, x1]; false when there are none.
-TOYS_SIMD_INLINE bool CoveredRow(const Tri& t, int py, int x0, int x1, int& first, int& last) {
-  if (t.rect) {
-    first = x0;
-    last = x1;
+// The covered pixels of a triangle's rows, one row after the next. A pixel centre is
+// covered where A·(16·px + 8) + B·(16·py + 8) + C >= 0 for every edge. Solved for px, an
+// edge with A > 0 bounds a row's pixels from below and one with A < 0 from above (a
+// triangle has one or two of each); each bound is kept as an exact integer quotient and
+// remainder that steps from row to row by additions, without division. An edge with
+// A = 0 only limits the rows.
+class RowWalker {
+ public:
+  // Starts at row y of triangle t (a rectangle covers its box: no edges to walk).
+  RowWalker(const Tri& t, int y) : y_(y) {
+    // Lanes 0 and 1 bound a row from below, 2 and 3 from above; unused ones stay out of the way.
+    int64_t q[4] = {-kFar, -kFar, kFar, kFar}, r[4] = {}, d[4] = {kNever, kNever, kNever, kNever}, step[4] = {},
+            stepR[4] = {};
+    int lowers = 0, uppers = 2;
+    const int64_t Y = int64_t(y) * kSub + kHalfSub;
+    for (int e = 0; e < (t.rect ? 0 : 3); ++e) {
+      const int64_t A = t.A[e], B = t.B[e], C = t.C[e];
+      if (A == 0) {
+        // 16B·py + 8B + C >= 0.
+        if (B > 0) rowFrom_ = std::max(rowFrom_, -FloorDiv(kHalfSub * B + C, kSub * B));
+        else if (B < 0) rowTo_ = std::min(rowTo_, FloorDiv(kHalfSub * B + C, -kSub * B));
+        else if (C < 0) rowTo_ = rowFrom_ - 1;
+        continue;
+      }
+      // A > 0: px >= ceil((-K - 8A) / 16A). A < 0: px <= floor((K + 8A) / -16A). K = B·Y + C
+      // grows by 16B a row down.
+      const int i = A > 0 ? lowers++ : uppers++;
+      const int64_t K = B * Y + C;
+      d[i] = A > 0 ? kSub * A : -kSub * A;
+      const int64_t n = A > 0 ? -K - kHalfSub * A : K + kHalfSub * A;
+      const int64_t dn = A > 0 ? -B * kSub : B * kSub;
+      q[i] = FloorDiv(n, d[i]);
+      r[i] = n - q[i] * d[i];
+      step[i] = FloorDiv(dn, d[i]);
+      stepR[i] = dn - step[i] * d[i];
+    }
+    q_ = Q4{q[0], q[1], q[2], q[3]};
+    r_ = Q4{r[0], r[1], r[2], r[3]};
+    d_ = Q4{d[0], d[1], d[2], d[3]};
+    step_ = Q4{step[0], step[1], step[2], step[3]};
+    stepR_ = Q4{stepR[0], stepR[1], stepR[2], stepR[3]};
+  }
+  // The covered pixels of the current row within [x0, x1] (false when there are none),
+  // then moves to the next row.
+  TOYS_SIMD_INLINE bool Next(int x0, int x1, int& first, int& last) {
+    const int64_t y = y_++;
+    // Lower bounds round up: one more where the quotient is not whole.
+    const Q4 bound = q_ - (Q4(r_ != Q4{}) & Q4{-1, -1, 0, 0});
+    const int64_t lo = std::max({int64_t(x0), bound[0], bound[1]});
+    const int64_t hi = std::min({int64_t(x1), bound[2], bound[3]});
+    q_ += step_;
+    r_ += stepR_;
+    const Q4 carry = Q4(r_ >= d_);
+    r_ -= carry & d_;
+    q_ -= carry;
+    if (y < rowFrom_ || y > rowTo_ || lo > hi) return false;
+    first = int(lo);
+    last = int(hi);
     return true;
   }
-  // A·(16·px + 8) + K >= 0 per edge, solved for px. The quotients of these integers (all
-  // far below 2^53) are exact enough in doubles that ceil and floor never slip.
-  // Quotients are clamped to the span before rounding, which rounding commutes with.
-  const int64_t Y = int64_t(py) * kSub + kHalfSub;
-  const double lowest = double(x0) - 1.0, highest = double(x1) + 1.0;
-  int lo = x0, hi = x1;
-  for (int e = 0; e < 3; ++e) {
-    const int64_t A = t.A[e], K = t.B[e] * Y + t.C[e];
-    if (A > 0) {
-      const double q = std::clamp(double(-K - kHalfSub * A) / double(kSub * A), lowest, highest);
-      int c = int(q);
-      c += double(c) < q;  // ceil
-      lo = std::max(lo, c);
-    } else if (A < 0) {
-      const double q = std::clamp(double(K + kHalfSub * A) / double(-kSub * A), lowest, highest);
-      int f = int(q);
-      f -= double(f) > q;  // floor
-      hi = std::min(hi, f);
-    } else if (K < 0) {
-      return false;
-    }
-  }
-  if (lo > hi) return false;
-  first = lo;
-  last = hi;
-  return true;
-}
+
+ private:
+  typedef int64_t Q4 __attribute__((vector_size(32)));
+  static constexpr int64_t kFar = int64_t(1) << 40, kNever = int64_t(1) << 62;
+  Q4 q_, r_, d_, step_, stepR_;
+  int64_t y_;
+  int64_t rowFrom_ = -kFar, rowTo_ = kFar;
+};
 
 // All ones in the first `lanes` lanes of a group.
 struct LiveTable {
@@ -305,50 +363,282 @@ TOYS_SPAN_CLONES int DepthSpan(CompareFunction f, float zrow, float dz, float fx
   return DepthRow(f, zrow, dz, fx, depth, depthOut, owner, id, keep, z, n);
 }
 
-// One covered run of a row of a waiting triangle, relative to its tile.
-struct RowRange {
-  int16_t y, first, last;
+// Groups: eight neighbouring pixels of one tile row, starting a multiple of eight pixels
+// from the tile's left side. Opaque triangles that wait for the tile's depth are tested
+// and shaded group by group.
+constexpr I8 kLaneIndex = {0, 1, 2, 3, 4, 5, 6, 7};
+constexpr I8 kLaneBit = {1, 2, 4, 8, 16, 32, 64, 128};
+constexpr int kGroupsPerRow = kTile / kLanes;
+
+// from, from + 1, ..., from + 7 as floats, converted in the vector unit (exact: the
+// offsets are far below 2^24, so the same values as float(from) + lane).
+TOYS_SIMD_INLINE F8 Offsets(int from) { return __builtin_convertvector((I8{} + from) + kLaneIndex, F8); }
+TOYS_SIMD_INLINE F8 SplatInt(int v) { return __builtin_convertvector(I8{} + v, F8); }
+
+// Bit i set where lane i of the mask is set.
+TOYS_SIMD_INLINE unsigned MaskBits(I8 mask) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  // The sign bits of each half (movmskps, in every x86-64 build).
+  typedef float F4 __attribute__((vector_size(16)));
+  const F4 lo = F4(__builtin_shufflevector(mask, mask, 0, 1, 2, 3));
+  const F4 hi = F4(__builtin_shufflevector(mask, mask, 4, 5, 6, 7));
+  return unsigned(__builtin_ia32_movmskps(lo)) | (unsigned(__builtin_ia32_movmskps(hi)) << 4);
+#else
+  typedef int32_t I4 __attribute__((vector_size(16)));
+  const I8 w = mask & kLaneBit;
+  I4 s = __builtin_shufflevector(w, w, 0, 1, 2, 3) | __builtin_shufflevector(w, w, 4, 5, 6, 7);
+  s |= __builtin_shufflevector(s, s, 2, 3, 0, 1);
+  s |= __builtin_shufflevector(s, s, 1, 0, 3, 2);
+  return unsigned(s[0]);
+#endif
+}
+TOYS_SIMD_INLINE I8 BitsMask(unsigned bits) { return ((I8{} + int(bits)) & kLaneBit) != I8{}; }
+
+// Lane i of the result is lane index[i] of v.
+template <class V>
+TOYS_SIMD_INLINE V Permute(V v, I8 index) {
+#if defined(__clang__)
+  V r;
+  for (int i = 0; i < kLanes; ++i) r[i] = v[index[i] & (kLanes - 1)];
+  return r;
+#else
+  return __builtin_shuffle(v, index);
+#endif
+}
+
+// For each mask of eight lanes: where each set lane goes when the set lanes are packed
+// together (compress), and where each set lane comes from in a packed run (expand).
+struct LaneTables {
+  alignas(32) int32_t compress[256][kLanes];
+  alignas(32) int32_t expand[256][kLanes];
+  constexpr LaneTables() : compress(), expand() {
+    for (int m = 0; m < 256; ++m) {
+      int n = 0;
+      for (int i = 0; i < kLanes; ++i)
+        if (m & (1 << i)) {
+          compress[m][n] = i;
+          expand[m][i] = n++;
+        }
+    }
+  }
+};
+constexpr LaneTables kLaneTables;
+
+// The depth pass of one triangle over a tile, group by group along each covered row.
+struct DeferJob {
+  const Tri* tri;
+  const float* planes;
+  int x0, x1, y0, y1;  // the triangle's box within the tile
+  int tx0, ty0, tileRight;
+  float* depth;        // null without a depth buffer
+  size_t width;
+  CompareFunction compare;  // Always when the pixels need no test
+  bool write;
+  uint32_t* owner;  // ownerStride apart
+  size_t ownerStride;
+  uint32_t id;
+  uint16_t* out;
 };
 
-// The depth pass of one triangle over its rows in a tile, in one call: each covered row is
-// tested (unless `test` is off) and written (with `write`), the passing pixels are marked
-// in the owner rows (kTile + kLanes apart), and the rows with any passing pixel go to
-// `rows`. Returns how many rows it wrote there.
-TOYS_SPAN_CLONES int DeferRows(const Tri& t, const float* pl, int x0, int x1, int y0, int y1, int tx0, int ty0,
-                               float* depth, size_t width, CompareFunction f, bool test, bool write, uint32_t* owner,
-                               size_t ownerStride, uint32_t id, RowRange* rows) {
+// kTest: 0 no test, 1 LessEqual, 2 Less, 3 any other function (lane by lane).
+template <int kTest, bool kWrite>
+TOYS_SIMD_INLINE int DeferGroupsAs(const DeferJob& j) {
+  const Tri& t = *j.tri;
+  RowWalker rows(t, j.y0);
   int n = 0;
-  const CompareFunction compare = test ? f : CompareFunction::Always;
-  for (int py = y0; py <= y1; ++py) {
+  const U8 ids = U8{} + j.id;
+  const F8 dz = Splat(j.planes[1]);
+  for (int py = j.y0; py <= j.y1; ++py) {
     int first, last;
-    if (!CoveredRow(t, py, x0, x1, first, last)) continue;
-    const int count = last - first + 1;
-    uint32_t* o = owner + size_t(py - ty0) * ownerStride + size_t(first - tx0);
-    if (!test && !write) {
-      const U8 ids = U8{} + id;
-      for (int i = 0; i < count; i += kLanes) Store(o + i, Select(LiveLanes(count - i), ids, Load<U8>(o + i)));
-    } else {
-      float* drow = depth + size_t(py) * width + size_t(first);
-      if (DepthRow(compare, pl[0] + pl[2] * float(py - t.refY), pl[1], float(first - t.refX), drow,
-                   write ? drow : nullptr, o, id, nullptr, nullptr, count) == 0)
-        continue;
+    if (!rows.Next(j.x0, j.x1, first, last)) continue;
+    const F8 zr = Splat(j.planes[0] + j.planes[2] * float(py - t.refY));
+    uint32_t* orow = j.owner + size_t(py - j.ty0) * j.ownerStride;
+    float* drow = kTest != 0 || kWrite ? j.depth + size_t(py) * j.width : nullptr;
+    const I8 lo = I8{} + first, hi = I8{} + last;
+    const int g0 = (first - j.tx0) / kLanes, g1 = (last - j.tx0) / kLanes;
+    const uint16_t rowGroups = uint16_t((py - j.ty0) * kGroupsPerRow);
+    for (int g = g0; g <= g1; ++g) {
+      const int gx = j.tx0 + g * kLanes;
+      const bool whole = gx >= first && gx + kLanes - 1 <= last;
+      const I8 xs = (I8{} + gx) + kLaneIndex;
+      I8 pass = (xs >= lo) & (xs <= hi);
+      if constexpr (kTest != 0 || kWrite) {
+        const int lanes = j.tileRight - gx;  // only the last group of a narrow tile has fewer than eight
+        const F8 z = zr + dz * Offsets(gx - t.refX);
+        float* d = drow + gx;
+        F8 stored = {};
+        if constexpr (kTest == 1 || kTest == 2) {
+          stored = LoadPartial<F8>(d, lanes);
+          pass &= kTest == 1 ? I8(z <= stored) : I8(z < stored);
+        } else if constexpr (kTest == 3) {
+          alignas(32) float zs[kLanes];
+          alignas(32) int32_t m[kLanes];
+          Store(zs, z);
+          Store(m, pass);
+          for (int k = 0; k < kLanes; ++k) m[k] = m[k] && DepthPasses(j.compare, zs[k], d[k]) ? -1 : 0;
+          pass = Load<I8>(m);
+        }
+        if constexpr (kWrite) {
+          if (kTest == 0 && whole) Store(d, z);  // nothing old to keep
+          else StorePartial(d, Select(pass, z, kTest == 1 || kTest == 2 ? stored : LoadPartial<F8>(d, lanes)), lanes);
+        }
+      }
+      uint32_t* o = orow + g * kLanes;
+      if (kTest == 0 && whole) Store(o, ids);
+      else Store(o, Select(pass, ids, Load<U8>(o)));
+      j.out[n++] = uint16_t(rowGroups + g);
     }
-    rows[n++] = {int16_t(py - ty0), int16_t(first - tx0), int16_t(last - tx0)};
   }
   return n;
 }
 
-// Bit x of the result is set where owner[x] == id, for x < n <= 64.
-TOYS_SPAN_CLONES uint64_t OwnedBits(const uint32_t* owner, uint32_t id, int n) {
-  uint64_t bits = 0;
-  for (int i = 0; i < n; i += kLanes) {
-    const B8 b = MaskBytes(I8(Load<U8>(owner + i) == U8{} + id) & LiveLanes(n - i));
-    uint64_t bytes;
-    std::memcpy(&bytes, &b, 8);
-    // Gathers the low bit of each byte into the top byte.
-    bits |= ((bytes * 0x0102040810204080ull) >> 56) << i;
+// Pixels are tested (unless the job's function is Always) and written (with `write`); the
+// passing ones are marked with `id` in the owner rows and each group a row touches goes to
+// `out` as row × kGroupsPerRow + group (some may end up with no pixel won). Returns how
+// many groups it wrote.
+TOYS_SPAN_CLONES int DeferGroups(const DeferJob& j) {
+  const CompareFunction f = j.compare;
+  const int test = f == CompareFunction::Always      ? 0
+                   : f == CompareFunction::LessEqual ? 1
+                   : f == CompareFunction::Less      ? 2
+                                                     : 3;
+  switch (test * 2 + (j.write ? 1 : 0)) {
+    case 0: return DeferGroupsAs<0, false>(j);
+    case 1: return DeferGroupsAs<0, true>(j);
+    case 2: return DeferGroupsAs<1, false>(j);
+    case 3: return DeferGroupsAs<1, true>(j);
+    case 4: return DeferGroupsAs<2, false>(j);
+    case 5: return DeferGroupsAs<2, true>(j);
+    case 6: return DeferGroupsAs<3, false>(j);
+    default: return DeferGroupsAs<3, true>(j);
   }
-  return bits;
+}
+
+// The depth plane of a triangle written over rows [y0, y1], columns [x0, x1] (inside one
+// tile whose right side is tileRight), as DeferGroups would write it.
+TOYS_SPAN_CLONES void WriteDepthPlane(const Tri& t, const float* pl, int x0, int x1, int y0, int y1, int tx0,
+                                      int tileRight, float* depth, size_t width) {
+  const F8 dz = Splat(pl[1]);
+  const I8 lo = I8{} + x0, hi = I8{} + x1;
+  const int g0 = (x0 - tx0) / kLanes, g1 = (x1 - tx0) / kLanes;
+  for (int py = y0; py <= y1; ++py) {
+    const F8 zr = Splat(pl[0] + pl[2] * float(py - t.refY));
+    float* drow = depth + size_t(py) * width;
+    for (int g = g0; g <= g1; ++g) {
+      const int gx = tx0 + g * kLanes;
+      const F8 z = zr + dz * Offsets(gx - t.refX);
+      if (gx >= x0 && gx + kLanes - 1 <= x1) {
+        Store(drow + gx, z);
+        continue;
+      }
+      const I8 xs = (I8{} + gx) + kLaneIndex;
+      const int lanes = tileRight - gx;
+      StorePartial(drow + gx, Select((xs >= lo) & (xs <= hi), z, LoadPartial<F8>(drow + gx, lanes)), lanes);
+    }
+  }
+}
+
+// Pixels of one draw gathered from the groups its waiting triangles won, packed together
+// and shaded in one pixel-function call. Each segment is one triangle's share.
+struct PackedBatch {
+  static constexpr int kCapacity = 256;
+  struct Entry {
+    uint16_t group;
+    uint16_t bits;
+    uint16_t at;
+  };
+  struct Segment {
+    const Tri* tri;
+    const float* planes;
+    int start;
+  };
+  alignas(32) float fx[kCapacity + kLanes] = {}, fy[kCapacity + kLanes] = {};
+  alignas(32) float var[kMaxVaryings][kCapacity + kLanes];
+  alignas(32) float r[kCapacity + kLanes], g[kCapacity + kLanes], b[kCapacity + kLanes], a[kCapacity + kLanes];
+  alignas(32) uint32_t color[kCapacity + kLanes];
+  alignas(32) uint8_t keep[kCapacity + kLanes];
+  Entry entries[kCapacity];
+  Segment segments[kCapacity];
+  int count = 0;
+  int entryCount = 0;
+  int segmentCount = 0;
+  int entryX = 0, entryY = 0, entryRight = 0;  // the tile the groups belong to
+};
+
+// Adds the pixels of columns [columnFrom, columnTo) still owned by `id` in groups[from, to)
+// to the batch (their offsets from the triangle's reference pixel), until the batch is
+// full. Returns the first group not added.
+template <bool kColumns>
+TOYS_SIMD_INLINE int GatherGroupsIn(const Tri& t, const uint32_t* owner, size_t ownerStride, uint32_t id,
+                                    const uint16_t* groups, int from, int to, int tx0, int ty0, int columnFrom,
+                                    int columnTo, PackedBatch& b) {
+  const U8 ids = U8{} + id;
+  const I8 lo = I8{} + (columnFrom - tx0), hi = I8{} + (columnTo - tx0);
+  // Counters in locals: the stores into the arrays may alias anything.
+  int count = b.count, entries = b.entryCount;
+  float *fx = b.fx, *fy = b.fy;
+  PackedBatch::Entry* entry = b.entries;
+  int i = from;
+  for (; i < to && count + kLanes <= PackedBatch::kCapacity; ++i) {
+    const int group = groups[i], row = group / kGroupsPerRow, g = group % kGroupsPerRow;
+    I8 mine = I8(Load<U8>(owner + size_t(row) * ownerStride + size_t(g * kLanes)) == ids);
+    if constexpr (kColumns) {
+      const I8 xs = (I8{} + g * kLanes) + kLaneIndex;
+      mine &= (xs >= lo) & (xs < hi);
+    }
+    const unsigned bits = MaskBits(mine);
+    if (!bits) continue;
+    const I8 pick = Load<I8>(kLaneTables.compress[bits]);
+    Store(fx + count, Permute(Offsets(tx0 + g * kLanes - t.refX), pick));
+    Store(fy + count, SplatInt(ty0 + row - t.refY));
+    entry[entries++] = {uint16_t(group), uint16_t(bits), uint16_t(count)};
+    count += __builtin_popcount(bits);
+  }
+  b.count = count;
+  b.entryCount = entries;
+  return i;
+}
+TOYS_SPAN_CLONES int GatherGroups(const Tri& t, const uint32_t* owner, size_t ownerStride, uint32_t id,
+                                  const uint16_t* groups, int from, int to, int tx0, int ty0, int columnFrom,
+                                  int columnTo, PackedBatch& b) {
+  // Only the covering triangle's groups reach past the drawn part.
+  if (columnFrom == tx0 && columnTo == tx0 + kTile)
+    return GatherGroupsIn<false>(t, owner, ownerStride, id, groups, from, to, tx0, ty0, columnFrom, columnTo, b);
+  return GatherGroupsIn<true>(t, owner, ownerStride, id, groups, from, to, tx0, ty0, columnFrom, columnTo, b);
+}
+
+// The batch's packed colours back to their pixels.
+TOYS_SPAN_CLONES void ScatterGroups(const PackedBatch& b, uint32_t* color, size_t width, int tx0, int ty0,
+                                    int tileRight) {
+  const int entries = b.entryCount;
+  for (int e = 0; e < entries; ++e) {
+    const PackedBatch::Entry& entry = b.entries[e];
+    const int row = entry.group / kGroupsPerRow, gx = tx0 + (entry.group % kGroupsPerRow) * kLanes;
+    uint32_t* o = color + size_t(ty0 + row) * width + size_t(gx);
+    const int lanes = tileRight - gx;
+    const U8 packed = Permute(Load<U8>(b.color + entry.at), Load<I8>(kLaneTables.expand[entry.bits]));
+    // A whole group needs nothing of what was there (nor the wait for it).
+    if (entry.bits == 0xFF) Store(o, packed);
+    else StorePartial(o, Select(BitsMask(entry.bits), packed, LoadPartial<U8>(o, lanes)), lanes);
+  }
+}
+
+// One colour into every pixel of columns [columnFrom, columnTo) `id` still owns in
+// groups[0, n).
+TOYS_SPAN_CLONES void FillOwned(const uint32_t* owner, size_t ownerStride, uint32_t id, const uint16_t* groups, int n,
+                                int columnFrom, int columnTo, uint32_t value, uint32_t* color, size_t width, int tx0,
+                                int ty0, int tileRight) {
+  const U8 ids = U8{} + id, v = U8{} + value;
+  const I8 lo = I8{} + columnFrom, hi = I8{} + columnTo;
+  for (int i = 0; i < n; ++i) {
+    const int row = groups[i] / kGroupsPerRow, gx = tx0 + (groups[i] % kGroupsPerRow) * kLanes;
+    const I8 xs = (I8{} + gx) + kLaneIndex;
+    const I8 mine = I8(Load<U8>(owner + size_t(row) * ownerStride + size_t(gx - tx0)) == ids) & (xs >= lo) & (xs < hi);
+    if (!MaskBits(mine)) continue;
+    uint32_t* o = color + size_t(ty0 + row) * width + size_t(gx);
+    const int lanes = tileRight - gx;
+    StorePartial(o, Select(mine, v, LoadPartial<U8>(o, lanes)), lanes);
+  }
 }
 
 // colour[i] = packed source where keep[i]; over whole groups of scratch arrays.
@@ -455,18 +745,23 @@ struct Rasterizer::Impl {
   void ClipAndSetUp(const VertexOutput* a, const VertexOutput* b, const VertexOutput* c, unsigned clipMask,
                     uint32_t drawIndex, Chunk& chunk);
   // Per worker: the triangle that last wrote each pixel of the tile (1-based index into
-  // `pending`, 0 for none) while opaque shading waits for the tile's depth, and the rows
-  // each waiting triangle covered.
+  // `pending`, 0 for none) while opaque shading waits for the tile's depth, and the groups
+  // each waiting triangle won pixels in.
   struct TileScratch {
-    std::vector<uint32_t> owner;  // kTile rows of kTile + kLanes
-    using Row = RowRange;
+    std::vector<uint32_t> owner;  // kTile rows of kOwnerStride
     struct Pending {
       const Tri* tri;
       const float* planes;
-      uint32_t firstRow, rowCount;
+      uint32_t firstGroup, groupCount;
     };
     std::vector<Pending> pending;
-    std::vector<Row> rows;
+    // A triangle that covers the whole drawn part of the tile owns every pixel no pending
+    // triangle marked (id 0); its groups are the whole part.
+    bool hasBase = false;
+    Pending base{};
+    std::vector<uint16_t> groups;  // grown, never shrunk; groupCount of them in use
+    size_t groupCount = 0;
+    std::unique_ptr<PackedBatch> batch;
   };
   std::vector<TileScratch> scratch;
   static constexpr int kOwnerStride = kTile + kLanes;
@@ -488,14 +783,32 @@ struct Rasterizer::Impl {
     int count = 0;
   };
 
+  // One tile being filled: its pixels, the part of it drawn (inside the target's
+  // scissor), the clears not done yet and what its depth buffer holds.
+  struct TileWork {
+    int x0, y0, x1, y1;
+    int cx0, cy0, cx1, cy1;
+    bool colorClearDue = false, depthClearDue = false;
+    TileDepth depth;
+    TileScratch* scratch = nullptr;
+  };
   void FillTile(int tile, int slot);
-  // The covered pixels of row py within [x0, x1]; false when there are none.
-  static bool RowSpan(const Tri& t, int py, int x0, int x1, int& first, int& last);
-  void FillTriangle(const Tri& t, const float* planes, int tx0, int ty0, int tx1, int ty1, TileDepth& tileDepth);
+  // Asks for the tile's colour and depth rows ahead of their use.
+  void PrefetchTile(int tile) const;
+  void ClearColor(TileWork& w);
+  void ClearDepth(TileWork& w);
+  void FillTriangle(const Tri& t, const float* planes, TileWork& w);
   // Depth only; the pixels that pass are marked in the owner buffer for ShadePending.
-  void DeferTriangle(const Tri& t, const float* planes, int tx0, int ty0, int tx1, int ty1, TileScratch& s,
-                     TileDepth& tileDepth);
-  void ShadePending(int tx0, int ty0, TileScratch& s);
+  void DeferTriangle(const Tri& t, const float* planes, TileWork& w);
+  void ShadePending(TileWork& w);
+  // Shades the pixels a waiting triangle (id 0: the covering one) still owns, batched with
+  // the draw's others.
+  void ShadeOwned(const TileScratch::Pending& pending, uint32_t id, const TileWork& w, const DrawItem*& batchDraw);
+  // Works out the batch's varyings, shades it and writes its pixels.
+  void ShadePacked(const DrawItem& d, PackedBatch& b);
+  // The pixel function over `count` packed pixels whose varyings start at `offset`, and
+  // the colours back to the batch's groups.
+  void ShadePackedPixels(const DrawItem& d, PackedBatch& b, int count, int offset);
   // Interpolates the batch, runs the pixel function and writes the kept pixels (and
   // their depth with `writeDepth`).
   void ShadeBatch(const Tri& t, const float* planes, Batch& b, bool gathered, bool writeDepth);
@@ -620,6 +933,9 @@ void Rasterizer::Impl::SetUpTriangle(const VertexOutput* a, const VertexOutput* 
   t.minY = int32_t(std::max<int64_t>(CeilDiv(minYs - kHalfSub, kSub), tg.y0));
   t.maxY = int32_t(std::min<int64_t>(FloorDiv(maxYs - kHalfSub, kSub), tg.y1 - 1));
   t.rect = rect != nullptr;
+  // Over a tile the triangle touches, |A·X + B·Y + C| stays below 2·w·h plus the tile's
+  // reach times (w + h) in sub-pixel units: far inside 32 bits up to 1024 pixels a side.
+  t.small = maxXs - minXs <= 1024 * kSub && maxYs - minYs <= 1024 * kSub;
   if (rect) {
     // The two halves' outer edges keep the left and top sides and leave the right and
     // bottom ones: centres x0 <= x < x1, y0 < y <= y1.
@@ -855,10 +1171,6 @@ void Rasterizer::Impl::SetUpChunk(Chunk& chunk) {
     chunk.tileTris[chunk.cursor[chunk.pairTile[i]]++] = chunk.pairTri[i];
 }
 
-bool Rasterizer::Impl::RowSpan(const Tri& t, int py, int x0, int x1, int& first, int& last) {
-  return CoveredRow(t, py, x0, x1, first, last);
-}
-
 void Rasterizer::Impl::ShadeBatch(const Tri& t, const float* pl, Batch& b, bool gathered, bool writeDepth) {
   if (b.count == 0) return;
   const DrawItem& d = draws[t.draw];
@@ -869,19 +1181,15 @@ void Rasterizer::Impl::ShadeBatch(const Tri& t, const float* pl, Batch& b, bool 
   const int n = b.count, padded = RoundUpToLanes(n);
   alignas(32) float var[kMaxVaryings][Batch::kCapacity + kLanes];
   alignas(32) float r[Batch::kCapacity + kLanes], g[Batch::kCapacity + kLanes], bl[Batch::kCapacity + kLanes],
-      a[Batch::kCapacity + kLanes], ws[Batch::kCapacity + kLanes];
+      a[Batch::kCapacity + kLanes];
   // Every pixel of a flat triangle gets the same inputs; a pass whose pixels depend only on
   // their own inputs then gives them all the colour of the first one.
   const bool flat = t.flat && pass.keepsAllPixels && !pass.readsPosition;
   const int work = flat ? kLanes : padded;
-  // 1/w and the perspective-correct varyings.
-  if (t.affine) std::fill_n(ws, work, 1.0f / (pl[3] + pl[5] * b.fy[0]));
-  else Reciprocals(ws, pl + 3, b.fx, b.fy, work);
+  // The perspective-correct varyings.
+  Interpolate(var[0], std::size(var[0]), pl, nv, t.affine, b.fx, b.fy, work);
   PixelSpan span;
-  for (int k = 0; k < nv; ++k) {
-    PlaneTimes(var[k], pl + 6 + k * 3, b.fx, b.fy, ws, work);
-    span.varyings[k] = var[k];
-  }
+  for (int k = 0; k < nv; ++k) span.varyings[k] = var[k];
   span.x = b.runs[0].x;
   span.y = b.runs[0].y;
   span.count = flat ? 1 : n;
@@ -939,8 +1247,9 @@ void Rasterizer::Impl::ShadeBatch(const Tri& t, const float* pl, Batch& b, bool 
   b.runCount = 0;
 }
 
-void Rasterizer::Impl::FillTriangle(const Tri& t, const float* pl, int tx0, int ty0, int tx1, int ty1,
-                                    TileDepth& tileDepth) {
+void Rasterizer::Impl::FillTriangle(const Tri& t, const float* pl, TileWork& w) {
+  const int tx0 = w.x0, ty0 = w.y0, tx1 = w.x1, ty1 = w.y1;
+  TileDepth& tileDepth = w.depth;
   const ShaderPass& pass = *draws[t.draw].pass;
   PixelBuffer& color = *target.color;
   float* depth = target.depth ? target.depth->data() : nullptr;
@@ -960,9 +1269,10 @@ void Rasterizer::Impl::FillTriangle(const Tri& t, const float* pl, int tx0, int 
 
   Batch b;
   int rowsInBatch = 0;
+  RowWalker rows(t, y0);
   for (int py = y0; py <= y1; ++py) {
     int first, last;
-    if (!RowSpan(t, py, x0, x1, first, last)) continue;
+    if (!rows.Next(x0, x1, first, last)) continue;
     const int count = last - first + 1;
     const int at = b.count;
     const float fy = float(py - t.refY);
@@ -993,8 +1303,47 @@ bool Rasterizer::Impl::Deferrable(const Tri& t) const {
   return pass.keepsAllPixels && !pass.blend.enabled && target.color->isRGBA8();
 }
 
-void Rasterizer::Impl::DeferTriangle(const Tri& t, const float* pl, int tx0, int ty0, int tx1, int ty1,
-                                     TileScratch& s, TileDepth& tileDepth) {
+namespace {
+// Whether the triangle covers every pixel of the tile's drawn part: its box does, and for a
+// triangle the part's corner pixels lie inside all three edges.
+bool CoversPart(const Tri& t, int x0, int y0, int x1, int y1) {
+  if (t.minX > x0 || t.maxX < x1 - 1 || t.minY > y0 || t.maxY < y1 - 1) return false;
+  if (t.rect) return true;
+  for (int corner = 0; corner < 4; ++corner) {
+    const int64_t X = int64_t(corner & 1 ? x1 - 1 : x0) * kSub + kHalfSub;
+    const int64_t Y = int64_t(corner & 2 ? y1 - 1 : y0) * kSub + kHalfSub;
+    for (int e = 0; e < 3; ++e)
+      if (t.A[e] * X + t.B[e] * Y + t.C[e] < 0) return false;
+  }
+  return true;
+}
+}  // namespace
+
+void Rasterizer::Impl::ClearColor(TileWork& w) {
+  if (!w.colorClearDue) return;
+  w.colorClearDue = false;
+  PixelBuffer& color = *target.color;
+  const size_t width = size_t(color.width());
+  if (color.isRGBA8()) {
+    const uint32_t v = PackRGBA8(clearValue);
+    for (int y = w.cy0; y < w.cy1; ++y) std::fill_n(color.rgba8() + size_t(y) * width + size_t(w.cx0), w.cx1 - w.cx0, v);
+  } else {
+    for (int y = w.cy0; y < w.cy1; ++y)
+      for (int x = w.cx0; x < w.cx1; ++x) color.Write(size_t(y) * width + size_t(x), clearValue);
+  }
+}
+
+void Rasterizer::Impl::ClearDepth(TileWork& w) {
+  if (!w.depthClearDue) return;
+  w.depthClearDue = false;
+  float* depth = target.depth->data();
+  const size_t width = size_t(target.color->width());
+  for (int y = w.cy0; y < w.cy1; ++y) std::fill_n(depth + size_t(y) * width + size_t(w.cx0), w.cx1 - w.cx0, 1.0f);
+}
+
+void Rasterizer::Impl::DeferTriangle(const Tri& t, const float* pl, TileWork& w) {
+  TileScratch& s = *w.scratch;
+  TileDepth& tileDepth = w.depth;
   const ShaderPass& pass = *draws[t.draw].pass;
   float* depth = target.depth ? target.depth->data() : nullptr;
   const int width = target.color->width();
@@ -1004,113 +1353,286 @@ void Rasterizer::Impl::DeferTriangle(const Tri& t, const float* pl, int tx0, int
   if (testDepth && tileDepth.AllPass(pass.depthTest, t)) testDepth = false;
   if (writeDepth) tileDepth.Wrote(t);
 
-  const int x0 = std::max(t.minX, tx0), x1 = std::min(t.maxX, tx1 - 1);
-  const int y0 = std::max(t.minY, ty0), y1 = std::min(t.maxY, ty1 - 1);
+  const int x0 = std::max(t.minX, w.x0), x1 = std::min(t.maxX, w.x1 - 1);
+  const int y0 = std::max(t.minY, w.y0), y1 = std::min(t.maxY, w.y1 - 1);
   if (x0 > x1 || y0 > y1) return;
+  if (!testDepth && CoversPart(t, w.cx0, w.cy0, w.cx1, w.cy1)) {
+    // Every pixel is this triangle's now: what waits is hidden, and its depth takes the
+    // place of the clear.
+    uint32_t* owner = s.owner.data();
+    for (size_t i = 0; i < s.groupCount; ++i) {
+      const int row = s.groups[i] / kGroupsPerRow, g = s.groups[i] % kGroupsPerRow;
+      std::memset(owner + size_t(row) * kOwnerStride + size_t(g * kLanes), 0, sizeof(uint32_t) * kLanes);
+    }
+    s.pending.clear();
+    s.groupCount = 0;
+    if (writeDepth) {
+      w.depthClearDue = false;
+      WriteDepthPlane(t, pl, w.cx0, w.cx1 - 1, w.cy0, w.cy1 - 1, w.x0, w.x1, depth, size_t(width));
+      tileDepth = {t.zMin, t.zMax, true};
+    }
+    const int g0 = (w.cx0 - w.x0) / kLanes, g1 = (w.cx1 - 1 - w.x0) / kLanes;
+    for (int y = w.cy0; y < w.cy1; ++y)
+      for (int g = g0; g <= g1; ++g) s.groups[s.groupCount++] = uint16_t((y - w.y0) * kGroupsPerRow + g);
+    s.base = {&t, pl, 0, uint32_t(s.groupCount)};
+    s.hasBase = true;
+    return;
+  }
+  if (testDepth || writeDepth) ClearDepth(w);
   const uint32_t id = uint32_t(s.pending.size() + 1);
-  const size_t firstRow = s.rows.size();
-  s.rows.resize(firstRow + size_t(y1 - y0 + 1));
-  const int rows = DeferRows(t, pl, x0, x1, y0, y1, tx0, ty0, depth, size_t(width), pass.depthTest, testDepth,
-                             writeDepth, s.owner.data(), kOwnerStride, id, s.rows.data() + firstRow);
-  s.rows.resize(firstRow + size_t(rows));
-  if (rows > 0) s.pending.push_back({&t, pl, uint32_t(firstRow), uint32_t(rows)});
+  const size_t first = s.groupCount;
+  const size_t most = size_t(y1 - y0 + 1) * size_t((x1 - w.x0) / kLanes - (x0 - w.x0) / kLanes + 1);
+  if (s.groups.size() < first + most) s.groups.resize(std::max(first + most, s.groups.size() * 2));
+  DeferJob job;
+  job.tri = &t;
+  job.planes = pl;
+  job.x0 = x0;
+  job.x1 = x1;
+  job.y0 = y0;
+  job.y1 = y1;
+  job.tx0 = w.x0;
+  job.ty0 = w.y0;
+  job.tileRight = w.x1;
+  job.depth = depth;
+  job.width = size_t(width);
+  job.compare = testDepth ? pass.depthTest : CompareFunction::Always;
+  job.write = writeDepth;
+  job.owner = s.owner.data();
+  job.ownerStride = kOwnerStride;
+  job.id = id;
+  job.out = s.groups.data() + first;
+  const int n = DeferGroups(job);
+  if (n == 0) return;
+  s.groupCount += size_t(n);
+  s.pending.push_back({&t, pl, uint32_t(first), uint32_t(n)});
 }
 
-void Rasterizer::Impl::ShadePending(int tx0, int ty0, TileScratch& s) {
-  if (s.pending.empty()) return;
-  Batch b;
-  for (size_t p = 0; p < s.pending.size(); ++p) {
-    const TileScratch::Pending& pending = s.pending[p];
-    const Tri& t = *pending.tri;
-    const uint32_t id = uint32_t(p + 1);
-    for (uint32_t k = 0; k < pending.rowCount; ++k) {
-      const TileScratch::Row& row = s.rows[pending.firstRow + k];
-      uint32_t* owner = s.owner.data() + size_t(row.y) * kOwnerStride;
-      const int py = ty0 + row.y;
-      uint64_t bits = OwnedBits(owner + row.first, id, row.last - row.first + 1);
-      while (bits) {
-        const int start = __builtin_ctzll(bits);
-        const uint64_t rest = ~(bits >> start);
-        const int count = rest ? __builtin_ctzll(rest) : 64 - start;
-        bits = count + start >= 64 ? 0 : bits & (~0ull << (start + count));
-        const int x = row.first + start;
-        if (b.count + count > Batch::kCapacity) ShadeBatch(t, pending.planes, b, false, false);
-        const int at = b.count;
-        RunOffsets(b.fx + at, b.fy + at, float(tx0 + x - t.refX), float(py - t.refY), RoundUpToLanes(count));
-        std::memset(b.keep + at, 1, size_t(RoundUpToLanes(count)));
-        b.runs[b.runCount++] = {py, tx0 + x, count, at};
-        b.count += count;
-        if (draws[t.draw].pass->readsPosition) ShadeBatch(t, pending.planes, b, false, false);
-      }
-    }
-    ShadeBatch(t, pending.planes, b, false, false);
+void Rasterizer::Impl::ShadePacked(const DrawItem& d, PackedBatch& b) {
+  if (b.entryCount == 0) {
+    b.count = 0;
+    b.segmentCount = 0;
+    return;
   }
-  // Every marked pixel lies in the rows of the triangle that marked it.
-  for (const TileScratch::Row& row : s.rows) {
-    uint32_t* owner = s.owner.data() + size_t(row.y) * kOwnerStride;
-    std::fill(owner + row.first, owner + row.last + 1, 0u);
+  const ShaderPass& pass = *d.pass;
+  const int nv = pass.varyingCount;
+  {
+    // Partly written groups are read back at the end: have them near while the batch is shaded.
+    const uint32_t* color = target.color->rgba8() + size_t(b.entryY) * size_t(target.color->width()) + size_t(b.entryX);
+    const size_t width = size_t(target.color->width());
+    const PackedBatch::Entry* entries = b.entries;
+    for (int e = 0, n = b.entryCount; e < n; ++e)
+      __builtin_prefetch(color + size_t(entries[e].group / kGroupsPerRow) * width +
+                         size_t(entries[e].group % kGroupsPerRow) * kLanes);
+  }
+  // 1/w and the perspective-correct varyings, each segment from its own triangle's
+  // planes; a segment's last group may spill into the next one's, which comes after.
+  for (int k = 0; k < b.segmentCount; ++k) {
+    const PackedBatch::Segment& seg = b.segments[k];
+    const int start = seg.start, n = RoundUpToLanes((k + 1 < b.segmentCount ? b.segments[k + 1].start : b.count) - start);
+    Interpolate(b.var[0] + start, std::size(b.var[0]), seg.planes, nv, seg.tri->affine, b.fx + start, b.fy + start, n);
+  }
+  ShadePackedPixels(d, b, b.count, 0);
+  b.count = 0;
+  b.entryCount = 0;
+  b.segmentCount = 0;
+}
+
+void Rasterizer::Impl::ShadePackedPixels(const DrawItem& d, PackedBatch& b, int count, int offset) {
+  const ShaderPass& pass = *d.pass;
+  const int padded = RoundUpToLanes(count);
+  PixelSpan span;
+  for (int k = 0; k < pass.varyingCount; ++k) span.varyings[k] = b.var[k] + offset;
+  span.x = b.entryX + (b.entries[0].group % kGroupsPerRow) * kLanes + __builtin_ctz(b.entries[0].bits);
+  span.y = b.entryY + b.entries[0].group / kGroupsPerRow;
+  span.count = count;
+  span.paddedCount = padded;
+  span.r = b.r;
+  span.g = b.g;
+  span.b = b.b;
+  span.a = b.a;
+  span.keep = b.keep;
+  pass.pixel(d.constants, span);
+  PackOpaque(b.color, b.r, b.g, b.b, b.a, b.keep, true, padded);
+  ScatterGroups(b, target.color->rgba8(), size_t(target.color->width()), b.entryX, b.entryY, b.entryRight);
+}
+
+void Rasterizer::Impl::ShadeOwned(const TileScratch::Pending& pending, uint32_t id, const TileWork& w,
+                                  const DrawItem*& batchDraw) {
+  TileScratch& s = *w.scratch;
+  PackedBatch& b = *s.batch;
+  const Tri& t = *pending.tri;
+  const DrawItem& d = draws[t.draw];
+  const ShaderPass& pass = *d.pass;
+  const uint16_t* groups = s.groups.data() + pending.firstGroup;
+  const int count = int(pending.groupCount);
+  const uint32_t* owner = s.owner.data();
+  const int tx0 = w.x0, ty0 = w.y0, cx0 = w.cx0, cx1 = w.cx1;
+  // Pixels of one draw share a batch, whichever of its triangles they belong to.
+  if (batchDraw != &d) {
+    if (batchDraw) ShadePacked(*batchDraw, b);
+    batchDraw = &d;
+  }
+  if (t.flat || pass.readsPosition) {
+    ShadePacked(d, b);
+    for (int i = 0; i < count; ++i) {
+      b.segments[0] = {&t, pending.planes, 0};
+      b.segmentCount = 1;
+      GatherGroups(t, owner, kOwnerStride, id, groups, i, i + 1, tx0, ty0, cx0, cx1, b);
+      if (b.entryCount == 0) continue;
+      if (!pass.readsPosition) {
+        // Every pixel gets the same inputs: shade the first group, then fill with its colour.
+        ShadePacked(d, b);
+        FillOwned(owner, kOwnerStride, id, groups + i + 1, count - i - 1, cx0, cx1, b.color[0],
+                  target.color->rgba8(), size_t(target.color->width()), tx0, ty0, w.x1);
+        return;
+      }
+      // One run of neighbouring pixels of a row per call, each span with its own position.
+      Interpolate(b.var[0], std::size(b.var[0]), pending.planes, pass.varyingCount, t.affine, b.fx, b.fy,
+                  RoundUpToLanes(b.count));
+      const PackedBatch::Entry whole = b.entries[0];
+      for (unsigned bits = whole.bits; bits;) {
+        const int start = __builtin_ctz(bits);
+        const int run = __builtin_ctz(~(bits >> start));
+        const unsigned runBits = ((1u << run) - 1u) << start;
+        bits &= ~runBits;
+        b.entries[0] = {whole.group, uint16_t(runBits), 0};
+        b.entryCount = 1;
+        // The run's varyings sit among the group's packed ones, after the lanes before it.
+        ShadePackedPixels(d, b, run, __builtin_popcount(whole.bits & ((1u << start) - 1u)));
+      }
+      b.count = 0;
+      b.entryCount = 0;
+      b.segmentCount = 0;
+    }
+    return;
+  }
+  for (int i = 0; i < count;) {
+    if (b.segmentCount == 0 || b.segments[b.segmentCount - 1].tri != &t)
+      b.segments[b.segmentCount++] = {&t, pending.planes, b.count};
+    i = GatherGroups(t, owner, kOwnerStride, id, groups, i, count, tx0, ty0, cx0, cx1, b);
+    if (b.segments[b.segmentCount - 1].start == b.count) --b.segmentCount;
+    if (i < count) ShadePacked(d, b);
+  }
+}
+
+void Rasterizer::Impl::ShadePending(TileWork& w) {
+  TileScratch& s = *w.scratch;
+  if (s.pending.empty() && !s.hasBase) return;
+  // With a covering triangle every pixel is written; otherwise those nobody marked keep
+  // the clear.
+  if (s.hasBase) w.colorClearDue = false;
+  else ClearColor(w);
+  PackedBatch& b = *s.batch;
+  b.entryX = w.x0;
+  b.entryY = w.y0;
+  b.entryRight = w.x1;
+  const DrawItem* batchDraw = nullptr;
+  if (s.hasBase) ShadeOwned(s.base, 0, w, batchDraw);
+  for (size_t p = 0; p < s.pending.size(); ++p) ShadeOwned(s.pending[p], uint32_t(p + 1), w, batchDraw);
+  if (batchDraw) ShadePacked(*batchDraw, b);
+  // Every marked pixel lies in a group the triangle that marked it recorded.
+  uint32_t* owner = s.owner.data();
+  for (size_t i = s.hasBase ? s.base.groupCount : 0; i < s.groupCount; ++i) {
+    const int row = s.groups[i] / kGroupsPerRow, g = s.groups[i] % kGroupsPerRow;
+    std::memset(owner + size_t(row) * kOwnerStride + size_t(g * kLanes), 0, sizeof(uint32_t) * kLanes);
   }
   s.pending.clear();
-  s.rows.clear();
+  s.groupCount = 0;
+  s.hasBase = false;
 }
 
-void Rasterizer::Impl::FillTile(int tile, int slot) {
+void Rasterizer::Impl::PrefetchTile(int tile) const {
+  // Without triangles a tile is at most cleared: nothing there is read.
+  if (tileCost[size_t(tile)] == 0) return;
+  // A tile's rows are short runs far apart, which the hardware does not fetch ahead.
   const int tx = tile % tilesX, ty = tile / tilesX;
   const int x0 = target.x0 + tx * kTile, y0 = target.y0 + ty * kTile;
   const int x1 = std::min(x0 + kTile, target.x1), y1 = std::min(y0 + kTile, target.y1);
-  PixelBuffer& color = *target.color;
-  const int width = color.width();
-  // Clears stay inside the target's scissor; triangles were trimmed to it in set-up.
-  const int cx0 = target.scissor ? std::max(x0, target.scissorX0) : x0;
-  const int cx1 = target.scissor ? std::min(x1, target.scissorX1) : x1;
-  const int cy0 = target.scissor ? std::max(y0, target.scissorY0) : y0;
-  const int cy1 = target.scissor ? std::min(y1, target.scissorY1) : y1;
-  if (cx0 >= cx1 || cy0 >= cy1) return;
-  if (clearColor) {
-    if (color.isRGBA8()) {
-      const uint32_t v = PackRGBA8(clearValue);
-      for (int y = cy0; y < cy1; ++y) std::fill_n(color.rgba8() + size_t(y) * size_t(width) + size_t(cx0), cx1 - cx0, v);
-    } else {
-      for (int y = cy0; y < cy1; ++y)
-        for (int x = cx0; x < cx1; ++x) color.Write(size_t(y) * size_t(width) + size_t(x), clearValue);
+  const size_t width = size_t(target.color->width());
+  const uint32_t* color = target.color->isRGBA8() ? target.color->rgba8() : nullptr;
+  const float* depth = target.depth ? target.depth->data() : nullptr;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1 + 15; x += 16) {
+      const size_t at = size_t(y) * width + size_t(std::min(x, x1 - 1));
+      if (color) __builtin_prefetch(color + at, 1, 2);
+      if (depth) __builtin_prefetch(depth + at, 1, 2);
     }
-  }
-  TileDepth tileDepth;
+  // And where each chunk's triangles for it start: one entry per chunk, each far from the next.
+  for (int c = 0; c < chunkCount; ++c) __builtin_prefetch(chunks[size_t(c)].tileStart.data() + tile);
+}
+
+void Rasterizer::Impl::FillTile(int tile, int slot) {
+  TileWork w;
+  const int tx = tile % tilesX, ty = tile / tilesX;
+  w.x0 = target.x0 + tx * kTile;
+  w.y0 = target.y0 + ty * kTile;
+  w.x1 = std::min(w.x0 + kTile, target.x1);
+  w.y1 = std::min(w.y0 + kTile, target.y1);
+  // Clears stay inside the target's scissor; triangles were trimmed to it in set-up.
+  w.cx0 = target.scissor ? std::max(w.x0, target.scissorX0) : w.x0;
+  w.cx1 = target.scissor ? std::min(w.x1, target.scissorX1) : w.x1;
+  w.cy0 = target.scissor ? std::max(w.y0, target.scissorY0) : w.y0;
+  w.cy1 = target.scissor ? std::min(w.y1, target.scissorY1) : w.y1;
+  if (w.cx0 >= w.cx1 || w.cy0 >= w.cy1) return;
+  // The clears wait for the first draw that needs them: one that covers the whole tile
+  // takes their place.
+  w.colorClearDue = clearColor;
   if (target.depth) {
-    float* depth = target.depth->data();
     if (clearDepth) {
-      for (int y = cy0; y < cy1; ++y) std::fill_n(depth + size_t(y) * size_t(width) + size_t(cx0), cx1 - cx0, 1.0f);
-      tileDepth.known = true;
+      w.depthClearDue = true;
+      w.depth.known = true;
     } else {
       // The tile's range as it stands; NaN leaves it unknown.
+      const float* depth = target.depth->data();
+      const size_t width = size_t(target.color->width());
       float lo = INFINITY, hi = -INFINITY;
       bool finite = true;
-      for (int y = cy0; y < cy1; ++y)
-        for (const float* d = depth + size_t(y) * size_t(width) + size_t(cx0), *e = d + (cx1 - cx0); d < e; ++d) {
+      for (int y = w.cy0; y < w.cy1; ++y)
+        for (const float *d = depth + size_t(y) * width + size_t(w.cx0), *e = d + (w.cx1 - w.cx0); d < e; ++d) {
           lo = std::min(lo, *d);
           hi = std::max(hi, *d);
           finite = finite && !std::isnan(*d);
         }
-      tileDepth = {lo, hi, finite};
+      w.depth = {lo, hi, finite};
     }
+  }
+  w.scratch = &scratch[size_t(slot)];
+  // Each chunk's first triangle index for this tile, fetched all at once rather than one
+  // chunk after another (a tile without triangles skips the chunks altogether).
+  const int chunksToWalk = tileCost[size_t(tile)] == 0 ? 0 : chunkCount;
+  for (int c = 0; c < chunksToWalk; ++c) {
+    const Chunk& chunk = chunks[size_t(c)];
+    const uint32_t first = chunk.tileStart[size_t(tile)];
+    if (first < chunk.tileStart[size_t(tile) + 1]) __builtin_prefetch(chunk.tileTris.data() + first);
   }
   // Opaque triangles whose pixel functions keep every pixel are shaded once the tile's
   // depth is known, only where they stay visible; anything else shades the waiting ones
   // first, so the order of writes to each pixel is kept.
-  TileScratch& s = scratch[size_t(slot)];
-  for (int c = 0; c < chunkCount; ++c) {
+  for (int c = 0; c < chunksToWalk; ++c) {
     const Chunk& chunk = chunks[size_t(c)];
-    for (uint32_t k = chunk.tileStart[size_t(tile)]; k < chunk.tileStart[size_t(tile) + 1]; ++k) {
+    const uint32_t end = chunk.tileStart[size_t(tile) + 1];
+    for (uint32_t k = chunk.tileStart[size_t(tile)]; k < end; ++k) {
       const Tri& t = chunk.tris[chunk.tileTris[k]];
+      // The triangles were set up a while ago, maybe on another thread: fetch the next one early.
+      if (k + 1 < end) {
+        const Tri& next = chunk.tris[chunk.tileTris[k + 1]];
+        __builtin_prefetch(&next);
+        __builtin_prefetch(reinterpret_cast<const char*>(&next) + 64);
+        __builtin_prefetch(chunk.planes.data() + next.plane);
+      }
       if (Deferrable(t)) {
-        DeferTriangle(t, chunk.planes.data() + t.plane, x0, y0, x1, y1, s, tileDepth);
+        DeferTriangle(t, chunk.planes.data() + t.plane, w);
         continue;
       }
-      ShadePending(x0, y0, s);
-      FillTriangle(t, chunk.planes.data() + t.plane, x0, y0, x1, y1, tileDepth);
+      ShadePending(w);
+      ClearColor(w);
+      ClearDepth(w);
+      FillTriangle(t, chunk.planes.data() + t.plane, w);
     }
   }
-  ShadePending(x0, y0, s);
+  ShadePending(w);
+  ClearColor(w);
+  ClearDepth(w);
 }
 
 void Rasterizer::Flush() {
@@ -1174,7 +1696,11 @@ void Rasterizer::Flush() {
   for (Impl::TileScratch& s : m.scratch) {
     s.owner.resize(size_t(kTile) * Impl::kOwnerStride);
     s.pending.reserve(1024);
-    s.rows.reserve(8192);
+    if (s.groups.size() < 16384) s.groups.resize(16384);
+    if (!s.batch) {
+      s.batch = std::make_unique<PackedBatch>();
+      std::memset(s.batch->keep, 1, sizeof(s.batch->keep));
+    }
   }
   const int tiles = m.tilesX * m.tilesY;
   m.tileCost.assign(size_t(tiles), 0);
@@ -1187,7 +1713,16 @@ void Rasterizer::Flush() {
   std::sort(m.tileOrder.begin(), m.tileOrder.end(), [&](uint32_t a, uint32_t b) {
     return m.tileCost[a] != m.tileCost[b] ? m.tileCost[a] > m.tileCost[b] : a < b;
   });
-  workers.ParallelFor(tiles, [&](int i, int slot) { m.FillTile(int(m.tileOrder[size_t(i)]), slot); });
+  // Alone, the thread fills the tiles in order: the next one's memory is on the way while
+  // this one is filled. With workers the next tile most likely goes to another one, whose
+  // lines this one would only take from it: each asks for its own tile's as it starts.
+  const bool alone = workers.threadCount() == 1;
+  if (tiles > 0 && alone) m.PrefetchTile(int(m.tileOrder[0]));
+  workers.ParallelFor(tiles, [&](int i, int slot) {
+    if (!alone) m.PrefetchTile(int(m.tileOrder[size_t(i)]));
+    else if (i + 1 < tiles) m.PrefetchTile(int(m.tileOrder[size_t(i) + 1]));
+    m.FillTile(int(m.tileOrder[size_t(i)]), slot);
+  });
   m.draws.clear();
 }
 

@@ -1,3 +1,9 @@
+// Every vector path must round as the others do: GCC would otherwise fuse a multiply and
+// an add where the target has fused instructions (the AVX-512 one), and a sample would
+// depend on which path drew it.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("fp-contract=off")
+#endif
 #include "engine/render/TextureSampler.h"
 
 #include <cstring>
@@ -165,21 +171,28 @@ int BilinearSse(const TextureSampler& t, const float* u, const float* v, int n, 
 #define TOYS_HAVE_AVX2_PATH 1
 #define TOYS_AVX2 __attribute__((target("avx2")))
 
-TOYS_AVX2 inline __m256i FloorToInt8(__m256 f) {
-  __m256i i = _mm256_cvttps_epi32(f);
-  return _mm256_add_epi32(i, _mm256_castps_si256(_mm256_cmp_ps(_mm256_cvtepi32_ps(i), f, _CMP_GT_OS)));
-}
 
-TOYS_AVX2 inline void Channels8(__m256i p, __m256& r, __m256& g, __m256& b, __m256& a) {
-  const __m256i m = _mm256_set1_epi32(0xFF);
-  r = _mm256_cvtepi32_ps(_mm256_and_si256(p, m));
-  g = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, 8), m));
-  b = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, 16), m));
-  a = _mm256_cvtepi32_ps(_mm256_srli_epi32(p, 24));
-}
 
 TOYS_AVX2 inline __m256 Lerp8(__m256 x, __m256 y, __m256 t) {
   return _mm256_add_ps(x, _mm256_mul_ps(_mm256_sub_ps(y, x), t));
+}
+
+// Channel kShift / 8 of eight texels, as floats (0..255).
+template <int kShift>
+TOYS_AVX2 inline __m256 Byte8(__m256i p) {
+  if constexpr (kShift == 24) return _mm256_cvtepi32_ps(_mm256_srli_epi32(p, 24));
+  return _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, kShift), _mm256_set1_epi32(0xFF)));
+}
+
+// One channel of eight bilinear samples, times k. Where the channel is the same in all four
+// texels of every sample (flat parts of an image, alpha of an opaque one) the lerps give
+// that value back exactly (x + (x - x)·t = x for the finite t here): it is taken as it is.
+// `differ` has the bits in which the four texels differ.
+template <int kShift>
+TOYS_AVX2 inline __m256 Filter8(__m256i p00, __m256i p10, __m256i p01, __m256i p11, __m256i differ, __m256 tx,
+                                __m256 ty, __m256 k) {
+  if (_mm256_testz_si256(differ, _mm256_set1_epi32(int(0xFFu << kShift)))) return _mm256_mul_ps(Byte8<kShift>(p00), k);
+  return _mm256_mul_ps(Lerp8(Lerp8(Byte8<kShift>(p00), Byte8<kShift>(p10), tx), Lerp8(Byte8<kShift>(p01), Byte8<kShift>(p11), tx), ty), k);
 }
 
 // Eight texels by index, with plain loads.
@@ -224,15 +237,18 @@ TOYS_AVX2 int BilinearAvx2(const TextureSampler& t, const float* u, const float*
   const __m256 maxX = _mm256_set1_ps(w - 1.0f), maxY = _mm256_set1_ps(h - 1.0f), width = _mm256_set1_ps(w);
   const __m256 k = _mm256_set1_ps(1.0f / 255.0f);
   const __m256 limit = _mm256_set1_ps(1.0e9f);
+  const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
   const __m128i shift = _mm_cvtsi32_si128(WidthShift(t.width));
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     __m256 fx = _mm256_add_ps(_mm256_mul_ps(_mm256_loadu_ps(u + i), sx), ox);
     __m256 fy = _mm256_add_ps(_mm256_mul_ps(_mm256_loadu_ps(v + i), sy), oy);
-    fx = _mm256_and_ps(fx, _mm256_cmp_ps(_mm256_max_ps(fx, _mm256_sub_ps(zero, fx)), limit, _CMP_LT_OS));
-    fy = _mm256_and_ps(fy, _mm256_cmp_ps(_mm256_max_ps(fy, _mm256_sub_ps(zero, fy)), limit, _CMP_LT_OS));
-    const __m256i ix = FloorToInt8(fx), iy = FloorToInt8(fy);
-    const __m256 flx = _mm256_cvtepi32_ps(ix), fly = _mm256_cvtepi32_ps(iy);
+    fx = _mm256_and_ps(fx, _mm256_cmp_ps(_mm256_and_ps(fx, magnitude), limit, _CMP_LT_OS));
+    fy = _mm256_and_ps(fy, _mm256_cmp_ps(_mm256_and_ps(fy, magnitude), limit, _CMP_LT_OS));
+    // Rounded down in floats, then converted: exact, and the same values as the SSE path's.
+    const __m256 flx = _mm256_round_ps(fx, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    const __m256 fly = _mm256_round_ps(fy, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    const __m256i ix = _mm256_cvttps_epi32(flx), iy = _mm256_cvttps_epi32(fly);
     const __m256 tx = _mm256_sub_ps(fx, flx), ty = _mm256_sub_ps(fy, fly);
     __m256i i00, i10, i01, i11;
     if constexpr (kRepeat) {
@@ -267,21 +283,149 @@ TOYS_AVX2 int BilinearAvx2(const TextureSampler& t, const float* u, const float*
       PairGather(t.rgba8, i00, p00, p10);
       PairGather(t.rgba8, i01, p01, p11);
     }
-    __m256 r00, g00, b00, a00, r10, g10, b10, a10, r01, g01, b01, a01, r11, g11, b11, a11;
-    Channels8(p00, r00, g00, b00, a00);
-    Channels8(p10, r10, g10, b10, a10);
-    Channels8(p01, r01, g01, b01, a01);
-    Channels8(p11, r11, g11, b11, a11);
-    _mm256_storeu_ps(r + i, _mm256_mul_ps(Lerp8(Lerp8(r00, r10, tx), Lerp8(r01, r11, tx), ty), k));
-    _mm256_storeu_ps(g + i, _mm256_mul_ps(Lerp8(Lerp8(g00, g10, tx), Lerp8(g01, g11, tx), ty), k));
-    _mm256_storeu_ps(b + i, _mm256_mul_ps(Lerp8(Lerp8(b00, b10, tx), Lerp8(b01, b11, tx), ty), k));
-    _mm256_storeu_ps(a + i, _mm256_mul_ps(Lerp8(Lerp8(a00, a10, tx), Lerp8(a01, a11, tx), ty), k));
+    const __m256i differ = _mm256_or_si256(_mm256_or_si256(_mm256_xor_si256(p00, p10), _mm256_xor_si256(p00, p01)),
+                                           _mm256_xor_si256(p00, p11));
+    _mm256_storeu_ps(r + i, Filter8<0>(p00, p10, p01, p11, differ, tx, ty, k));
+    _mm256_storeu_ps(g + i, Filter8<8>(p00, p10, p01, p11, differ, tx, ty, k));
+    _mm256_storeu_ps(b + i, Filter8<16>(p00, p10, p01, p11, differ, tx, ty, k));
+    _mm256_storeu_ps(a + i, Filter8<24>(p00, p10, p01, p11, differ, tx, ty, k));
   }
   return i;
 }
 
 bool HasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+#define TOYS_AVX512 __attribute__((target("avx512f,avx512bw,avx512dq,avx512vl,avx2")))
+// GCC 12's AVX-512 headers start some results from an "undefined" value it then warns about.
+#pragma GCC diagnostic push
+#if !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+
+
+TOYS_AVX512 inline __m512 Lerp16(__m512 x, __m512 y, __m512 t) {
+  return _mm512_add_ps(x, _mm512_mul_ps(_mm512_sub_ps(y, x), t));
+}
+
+template <int kShift>
+TOYS_AVX512 inline __m512 Byte16(__m512i p) {
+  if constexpr (kShift == 24) return _mm512_cvtepi32_ps(_mm512_srli_epi32(p, 24));
+  return _mm512_cvtepi32_ps(_mm512_and_si512(_mm512_srli_epi32(p, kShift), _mm512_set1_epi32(0xFF)));
+}
+
+// Filter8 sixteen at a time.
+template <int kShift>
+TOYS_AVX512 inline __m512 Filter16(__m512i p00, __m512i p10, __m512i p01, __m512i p11, __m512i differ, __m512 tx,
+                                   __m512 ty, __m512 k) {
+  if (_mm512_test_epi32_mask(differ, _mm512_set1_epi32(int(0xFFu << kShift))) == 0)
+    return _mm512_mul_ps(Byte16<kShift>(p00), k);
+  return _mm512_mul_ps(
+      Lerp16(Lerp16(Byte16<kShift>(p00), Byte16<kShift>(p10), tx), Lerp16(Byte16<kShift>(p01), Byte16<kShift>(p11), tx), ty),
+      k);
+}
+
+TOYS_AVX512 inline __m512i Fetch16(const uint32_t* base, __m512i index) {
+  alignas(64) int32_t at[16];
+  _mm512_store_si512(at, index);
+  return _mm512_setr_epi32(int(base[at[0]]), int(base[at[1]]), int(base[at[2]]), int(base[at[3]]), int(base[at[4]]),
+                           int(base[at[5]]), int(base[at[6]]), int(base[at[7]]), int(base[at[8]]), int(base[at[9]]),
+                           int(base[at[10]]), int(base[at[11]]), int(base[at[12]]), int(base[at[13]]),
+                           int(base[at[14]]), int(base[at[15]]));
+}
+
+TOYS_AVX512 inline void PairGather16(const uint32_t* base, __m512i index, __m512i& left, __m512i& right) {
+  alignas(64) int32_t at[16];
+  _mm512_store_si512(at, index);
+  auto pair = [base](int32_t i) {
+    long long v;
+    std::memcpy(&v, base + i, sizeof(v));
+    return v;
+  };
+  const __m512i lo = _mm512_set_epi64(pair(at[7]), pair(at[6]), pair(at[5]), pair(at[4]), pair(at[3]), pair(at[2]),
+                                      pair(at[1]), pair(at[0]));
+  const __m512i hi = _mm512_set_epi64(pair(at[15]), pair(at[14]), pair(at[13]), pair(at[12]), pair(at[11]),
+                                      pair(at[10]), pair(at[9]), pair(at[8]));
+  // Even 32-bit elements of (lo, hi) are the left texels, odd ones the right.
+  const __m512i even = _mm512_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+  left = _mm512_permutex2var_epi32(lo, even, hi);
+  right = _mm512_permutex2var_epi32(lo, _mm512_add_epi32(even, _mm512_set1_epi32(1)), hi);
+}
+
+// BilinearAvx2's arithmetic sixteen pixels at a time, for the same picture. Returns how
+// many pixels it did (n rounded down to sixteen).
+template <bool kRepeat>
+TOYS_AVX512 int BilinearAvx512(const TextureSampler& t, const float* u, const float* v, int n, float* r, float* g,
+                               float* b, float* a) {
+  const float w = float(t.width), h = float(t.height);
+  const __m512 sx = _mm512_set1_ps(t.scaleOffset.x * w), ox = _mm512_set1_ps(t.scaleOffset.z * w - 0.5f);
+  const __m512 sy = _mm512_set1_ps(t.scaleOffset.y * h), oy = _mm512_set1_ps(t.scaleOffset.w * h - 0.5f);
+  const __m512i wm = _mm512_set1_epi32(t.width - 1), hm = _mm512_set1_epi32(t.height - 1);
+  const __m512i one = _mm512_set1_epi32(1);
+  const __m512 onef = _mm512_set1_ps(1.0f), zero = _mm512_setzero_ps();
+  const __m512 maxX = _mm512_set1_ps(w - 1.0f), maxY = _mm512_set1_ps(h - 1.0f), width = _mm512_set1_ps(w);
+  const __m512 k = _mm512_set1_ps(1.0f / 255.0f);
+  const __m512 limit = _mm512_set1_ps(1.0e9f);
+  const __m128i shift = _mm_cvtsi32_si128(WidthShift(t.width));
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    __m512 fx = _mm512_add_ps(_mm512_mul_ps(_mm512_loadu_ps(u + i), sx), ox);
+    __m512 fy = _mm512_add_ps(_mm512_mul_ps(_mm512_loadu_ps(v + i), sy), oy);
+    fx = _mm512_maskz_mov_ps(_mm512_cmp_ps_mask(_mm512_abs_ps(fx), limit, _CMP_LT_OS), fx);
+    fy = _mm512_maskz_mov_ps(_mm512_cmp_ps_mask(_mm512_abs_ps(fy), limit, _CMP_LT_OS), fy);
+    const __m512 flx = _mm512_roundscale_ps(fx, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    const __m512 fly = _mm512_roundscale_ps(fy, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    const __m512i ix = _mm512_cvttps_epi32(flx), iy = _mm512_cvttps_epi32(fly);
+    const __m512 tx = _mm512_sub_ps(fx, flx), ty = _mm512_sub_ps(fy, fly);
+    __m512i i00, i10, i01, i11;
+    if constexpr (kRepeat) {
+      const __m512i x0 = _mm512_and_si512(ix, wm), x1 = _mm512_and_si512(_mm512_add_epi32(ix, one), wm);
+      const __m512i y0 = _mm512_sll_epi32(_mm512_and_si512(iy, hm), shift);
+      const __m512i y1 = _mm512_sll_epi32(_mm512_and_si512(_mm512_add_epi32(iy, one), hm), shift);
+      i00 = _mm512_add_epi32(y0, x0);
+      i10 = _mm512_add_epi32(y0, x1);
+      i01 = _mm512_add_epi32(y1, x0);
+      i11 = _mm512_add_epi32(y1, x1);
+    } else {
+      const __m512 x0 = _mm512_min_ps(_mm512_max_ps(flx, zero), maxX);
+      const __m512 x1 = _mm512_min_ps(_mm512_max_ps(_mm512_add_ps(flx, onef), zero), maxX);
+      const __m512 y0 = _mm512_mul_ps(_mm512_min_ps(_mm512_max_ps(fly, zero), maxY), width);
+      const __m512 y1 = _mm512_mul_ps(_mm512_min_ps(_mm512_max_ps(_mm512_add_ps(fly, onef), zero), maxY), width);
+      i00 = _mm512_cvttps_epi32(_mm512_add_ps(y0, x0));
+      i10 = _mm512_cvttps_epi32(_mm512_add_ps(y0, x1));
+      i01 = _mm512_cvttps_epi32(_mm512_add_ps(y1, x0));
+      i11 = _mm512_cvttps_epi32(_mm512_add_ps(y1, x1));
+    }
+    __m512i p00, p10, p01, p11;
+    const __mmask16 apart = _mm512_cmpeq_epi32_mask(_mm512_sub_epi32(i10, i00), one) &
+                            _mm512_cmpeq_epi32_mask(_mm512_sub_epi32(i11, i01), one);
+    if (apart != 0xFFFF) {
+      p00 = Fetch16(t.rgba8, i00);
+      p10 = Fetch16(t.rgba8, i10);
+      p01 = Fetch16(t.rgba8, i01);
+      p11 = Fetch16(t.rgba8, i11);
+    } else {
+      PairGather16(t.rgba8, i00, p00, p10);
+      PairGather16(t.rgba8, i01, p01, p11);
+    }
+    const __m512i differ =
+        _mm512_or_si512(_mm512_or_si512(_mm512_xor_si512(p00, p10), _mm512_xor_si512(p00, p01)), _mm512_xor_si512(p00, p11));
+    _mm512_storeu_ps(r + i, Filter16<0>(p00, p10, p01, p11, differ, tx, ty, k));
+    _mm512_storeu_ps(g + i, Filter16<8>(p00, p10, p01, p11, differ, tx, ty, k));
+    _mm512_storeu_ps(b + i, Filter16<16>(p00, p10, p01, p11, differ, tx, ty, k));
+    _mm512_storeu_ps(a + i, Filter16<24>(p00, p10, p01, p11, differ, tx, ty, k));
+  }
+  return i;
+}
+
+#pragma GCC diagnostic pop
+
+bool HasAvx512() {
+  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                          __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl");
   return has;
 }
 #endif
@@ -312,6 +456,16 @@ template <bool kRepeat>
 void BilinearVector(const TextureSampler& t, const float* u, const float* v, int n, float* r, float* g, float* b,
                     float* a) {
 #if defined(TOYS_HAVE_AVX2_PATH)
+  if (HasAvx512()) {
+    // Sixteen at a time, then a group of eight, then the padded rest: all the same arithmetic.
+    OverGroups<8>(
+        [&t](const float* u, const float* v, int n, float* r, float* g, float* b, float* a) {
+          const int done = BilinearAvx512<kRepeat>(t, u, v, n, r, g, b, a);
+          return done + BilinearAvx2<kRepeat>(t, u + done, v + done, n - done, r + done, g + done, b + done, a + done);
+        },
+        u, v, n, r, g, b, a);
+    return;
+  }
   if (HasAvx2()) {
     OverGroups<8>([&t](const float* u, const float* v, int n, float* r, float* g, float* b,
                        float* a) { return BilinearAvx2<kRepeat>(t, u, v, n, r, g, b, a); },

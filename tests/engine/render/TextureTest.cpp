@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/console/Console.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderTexture.h"
@@ -70,6 +72,90 @@ TEST(TextureSamplerTest, SpanSamplingMatchesSingleSamples) {
       EXPECT_NEAR(r[size_t(i)], one.r, 2.0f / 255) << i;
       EXPECT_NEAR(g[size_t(i)], one.g, 2.0f / 255) << i;
       EXPECT_NEAR(b[size_t(i)], one.b, 2.0f / 255) << i;
+    }
+  }
+}
+
+// Long spans take the widest vector path, single samples the padded tail: the same bits,
+// or a picture would depend on how its pixels were grouped.
+TEST(TextureSamplerTest, ASampleDoesNotDependOnTheSpanItFallsIn) {
+  auto t = std::make_shared<Texture2D>(64, 32, TextureFormat::RGBA32, false);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 64; ++x)
+      t->SetPixel(x, y, Color32(uint8_t(x * 37 + y * 11), uint8_t(x * 5 + y * 71), uint8_t((x ^ y) * 29), uint8_t(255 - x)));
+  constexpr int kCount = 96;
+  for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp}) {
+    t->SetWrapMode(wrap);
+    const TextureSampler s = TextureSampler::For(t.get(), Vector4(3.7f, 2.3f, 0.13f, -0.41f));
+    std::vector<float> u(kCount), v(kCount);
+    for (int i = 0; i < kCount; ++i) {
+      u[size_t(i)] = -1.1f + float(i) * 0.0371f + float(i % 7) * 0.0013f;
+      v[size_t(i)] = 1.9f - float(i) * 0.0297f + float(i % 5) * 0.0021f;
+    }
+    std::vector<float> r(kCount), g(kCount), b(kCount), a(kCount);
+    s.SampleSpan(u.data(), v.data(), kCount, r.data(), g.data(), b.data(), a.data());
+    for (int i = 0; i < kCount; ++i) {
+      float one[4];
+      s.SampleSpan(&u[size_t(i)], &v[size_t(i)], 1, &one[0], &one[1], &one[2], &one[3]);
+      EXPECT_EQ(r[size_t(i)], one[0]) << i;
+      EXPECT_EQ(g[size_t(i)], one[1]) << i;
+      EXPECT_EQ(b[size_t(i)], one[2]) << i;
+      EXPECT_EQ(a[size_t(i)], one[3]) << i;
+    }
+  }
+}
+
+// A channel that is the same in every texel comes out as that value whatever the weights,
+// beside channels that vary; each channel keeps its own byte.
+TEST(TextureSamplerTest, FlatChannelsKeepTheirValueBesideVaryingOnes) {
+  auto t = std::make_shared<Texture2D>(32, 16, TextureFormat::RGBA32, false);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 32; ++x) t->SetPixel(x, y, Color32(200, uint8_t(x * 8), uint8_t((x / 8) * 60), 255));
+  const TextureSampler s = TextureSampler::For(t.get(), Vector4(1.3f, 0.9f, 0.05f, 0.11f));
+  constexpr int kCount = 64;
+  std::vector<float> u(kCount), v(kCount), r(kCount), g(kCount), b(kCount), a(kCount);
+  for (int i = 0; i < kCount; ++i) {
+    u[size_t(i)] = 0.02f + float(i) * 0.0113f;
+    v[size_t(i)] = 0.3f + float(i % 9) * 0.021f;
+  }
+  s.SampleSpan(u.data(), v.data(), kCount, r.data(), g.data(), b.data(), a.data());
+  constexpr float k = 1.0f / 255.0f;
+  bool gVaries = false, bVaries = false;
+  for (int i = 0; i < kCount; ++i) {
+    EXPECT_EQ(r[size_t(i)], 200.0f * k) << i;
+    EXPECT_EQ(a[size_t(i)], 255.0f * k) << i;
+    EXPECT_GE(b[size_t(i)], 0.0f);
+    EXPECT_LE(b[size_t(i)], 180.0f * k + 1e-6f);
+    gVaries = gVaries || g[size_t(i)] != g[0];
+    bVaries = bVaries || b[size_t(i)] != b[0];
+  }
+  EXPECT_TRUE(gVaries);
+  EXPECT_TRUE(bVaries);
+}
+
+// Coordinates a broken pixel function may hand over read the first texel, never memory
+// outside the image.
+TEST(TextureSamplerTest, NotANumberAndHugeCoordinatesReadTheFirstTexel) {
+  auto t = std::make_shared<Texture2D>(16, 16, TextureFormat::RGBA32, false);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) t->SetPixel(x, y, Color32(uint8_t(10 + x * 13), uint8_t(20 + y * 11), uint8_t(x * y), 255));
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  const float bad[][2] = {{nan, nan}, {inf, -inf}, {-inf, inf}, {1e20f, -1e20f}, {-3e9f, 5e9f}};
+  const Color32 first = t->GetPixels32()[0];
+  for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp}) {
+    t->SetWrapMode(wrap);
+    const TextureSampler s = TextureSampler::For(t.get());
+    constexpr int kCount = 40;
+    std::vector<float> u(kCount, 0.37f), v(kCount, 0.61f), r(kCount), g(kCount), b(kCount), a(kCount);
+    for (int i = 0; i < kCount; i += 3) {
+      u[size_t(i)] = bad[i % 5][0];
+      v[size_t(i)] = bad[i % 5][1];
+    }
+    s.SampleSpan(u.data(), v.data(), kCount, r.data(), g.data(), b.data(), a.data());
+    for (int i = 0; i < kCount; i += 3) {
+      EXPECT_NEAR(r[size_t(i)], float(first.r) / 255.0f, 1e-6f) << i;
+      EXPECT_NEAR(g[size_t(i)], float(first.g) / 255.0f, 1e-6f) << i;
+      EXPECT_NEAR(b[size_t(i)], float(first.b) / 255.0f, 1e-6f) << i;
     }
   }
 }
