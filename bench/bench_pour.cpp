@@ -324,7 +324,7 @@ void BM_PourFrame(benchmark::State& state) {
     }
   for (auto& [name, list] : byCamera) {
     list.resize(frames.size(), CameraTimes{name});
-    auto part = [&](double CameraTimes::*field) {
+    auto part = [&list = list](double CameraTimes::*field) {
       std::vector<double> v;
       for (const CameraTimes& c : list) v.push_back(c.*field);
       return Median(v);
