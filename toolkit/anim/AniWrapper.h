@@ -39,6 +39,11 @@ class AniWrapper : public eng::Behaviour {
 
   void Awake() override;
   void Update() override;
+  // A dead wrapper never runs its pending action; the action often holds the wrapper's owner.
+  void OnDestroy() override {
+    m_complteAni = nullptr;
+    m_animator.Reset();
+  }
 
   static void DescribeFields(eng::TypeBuilder<AniWrapper>& b);
 

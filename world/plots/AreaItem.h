@@ -70,6 +70,14 @@ class AreaItem : public eng::Component {
 
   static void DescribeFields(eng::TypeBuilder<AreaItem>& b);
 
+ protected:
+  // The worker names this cell back; a dying cell lets go of it, or the two keep each other
+  // alive (the worker's side is unregistered too).
+  void DestroyNow() override {
+    WorkPlayer.Reset();
+    eng::Component::DestroyNow();
+  }
+
  private:
   static constexpr float kTipRise = 21;  // local height the reward tip floats up to
   static constexpr float kTipSeconds = 1;

@@ -151,6 +151,27 @@ TEST_F(PlayerMgrTest, AWorkerOnTheMapStandsAtItsSavedPlaceAndTakesUpItsJobAgain)
   EXPECT_EQ(worker->TarAreaItem(), Cell(2, 1));
 }
 
+TEST_F(PlayerMgrTest, AWorkerAtWorkAndItsCellAreFreedWithTheWorld) {
+  StartWorld();
+  auto record = Squishy("1");
+  players->AddPlayerData(record);
+  record->isPutOnMap = true;
+  record->pos = CellPosition(1, 0);
+  record->tarItemIdx = {2, 1};
+  players->Save();
+  Restart();
+  StartWorld();
+  ASSERT_EQ(players->playersOnMap().size(), 1u);
+  Player* worker = players->playersOnMap()[0].get();
+  ASSERT_TRUE(FramesUntil([&] { return worker->CurrentState() == EPlayerState::Work; }, 5));
+  std::weak_ptr<eng::Object> workerMemory = worker->weak_from_this();
+  std::weak_ptr<eng::Object> cellMemory = Cell(2, 1)->weak_from_this();
+
+  Restart();
+  EXPECT_TRUE(workerMemory.expired()) << "the worker and its job cell name each other";
+  EXPECT_TRUE(cellMemory.expired());
+}
+
 TEST_F(PlayerMgrTest, WorkerLooksComeFromTheirRecordsModelNamesAndWithoutAModelNoWorkerIsMade) {
   Kel::ConfigPool::ClearCache();
   Kel::SqliteHelper::Reset();

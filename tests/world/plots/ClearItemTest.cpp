@@ -321,6 +321,20 @@ TEST_F(ClearItemTest, AnOpenedBoxIsSavedAsRewardedBeforeItsRewardAndAnnouncesIts
   EXPECT_FALSE(Cell(0, 0)->clearItem) << "an opened box never comes back";
 }
 
+TEST_F(ClearItemTest, ABoxClosedWithTheWorldWhileItOpensIsFreed) {
+  BuildWorld({"b."});
+  BoxRewardItem* box = Box(0, 0, {}, {EMaterialsType::KGold, 7, 0});
+  BeginWorld();
+  Tap(box);
+  ASSERT_TRUE(box->IsOpening());
+  std::weak_ptr<eng::Object> boxMemory = box->weak_from_this();
+  std::weak_ptr<eng::Object> itemMemory = Cell(0, 0)->clearItem->weak_from_this();
+
+  Restart();
+  EXPECT_TRUE(boxMemory.expired()) << "the opening's pending end names the box and its item";
+  EXPECT_TRUE(itemMemory.expired());
+}
+
 TEST_F(ClearItemTest, ABoxWithoutItsOpeningAnimationOpensAtOnceAndSaysSo) {
   eng::ConsoleCapture console;
   BuildWorld({"b."});
