@@ -15,6 +15,7 @@
 #include "content/update/UnzipEvent.h"
 #include "core/paths/ErrorDomain.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/ZipEntryReader.h"
 #include "engine/threads/ThreadPool.h"
 #include "engine/time/Engine.h"
 
@@ -97,6 +98,7 @@ void Unzip::Close() {
     zip_discard(m_zipFile);
     m_zipFile = nullptr;
   }
+  m_memory.clear();
   m_iterator = -1;
 }
 
@@ -157,6 +159,16 @@ bool Unzip::UnzipIndex(uint64_t index) {
     return false;
   }
 
+  // Content arrives from the update server: an entry may write no more than its directory
+  // claims, and the claim must fit the archive, so a small download cannot fill the disk.
+  std::error_code sizeError;
+  const uint64_t archiveBytes = m_memory.empty() ? fs::file_size(m_srcZipPath, sizeError) : m_memory.size();
+  uint64_t claimed = 0;
+  std::string sizeFailure;
+  if (sizeError || !eng::ZipEntryReader::CheckClaimedSize(m_zipFile, index, archiveBytes, claimed, sizeFailure)) {
+    RecordError("entry " + name + ": " + (sizeError ? sizeError.message() : sizeFailure));
+    return false;
+  }
   zip_file_t* entry = zip_fopen_index(m_zipFile, index, 0);
   if (!entry) {
     RecordError("cannot open entry " + name + ": " + zip_strerror(m_zipFile));
@@ -172,6 +184,7 @@ bool Unzip::UnzipIndex(uint64_t index) {
   char buffer[kBlockSize];
   bool ok = true;
   std::string failure;
+  uint64_t written = 0;
   while (true) {
     const zip_int64_t n = zip_fread(entry, buffer, sizeof buffer);
     if (n < 0) {
@@ -180,6 +193,12 @@ bool Unzip::UnzipIndex(uint64_t index) {
       break;
     }
     if (n == 0) break;
+    written += static_cast<uint64_t>(n);
+    if (written > claimed) {
+      ok = false;
+      failure = "damaged entry " + name + ": longer than the " + std::to_string(claimed) + " bytes it claims";
+      break;
+    }
     if (std::fwrite(buffer, 1, static_cast<size_t>(n), out) != static_cast<size_t>(n)) {
       ok = false;
       failure = "cannot write " + target + ": " + std::strerror(errno);

@@ -9,6 +9,7 @@
 #include "core/paths/ErrorDomain.h"
 #include "tests/content/ContentTestSupport.h"
 #include "tests/content/ZipFixture.h"
+#include "tests/engine/platform/CraftedZip.h"
 
 namespace Kel {
 namespace {
@@ -129,6 +130,26 @@ TEST_F(UnzipTest, MissingOrDamagedArchiveFinishesOnceWithAnError) {
   ASSERT_NE(damaged.error, nullptr);
   EXPECT_EQ(ReadText(dest + "/big.txt"), "previous");  // the old file stays whole
   EXPECT_EQ(ReadText(dest + "/small.txt"), "s");
+}
+
+TEST_F(UnzipTest, AnEntryWhoseClaimedSizeDoesNotMatchItsBytesWritesNothing) {
+  constexpr uint32_t kHelloCrc = 0x3610a686u;  // CRC-32 of "hello"
+  const struct {
+    const char* what;
+    plat_test::CraftedEntry entry;
+  } cases[] = {
+      {"stored, claims 3 GiB", {"big.txt", "hello", 0, 0xC0000000u, kHelloCrc}},
+      {"deflated, claims 3 GiB", {"big.txt", plat_test::DeflateStored("hello"), 8, 0xC0000000u, kHelloCrc}},
+      {"stored, claims less than it holds", {"big.txt", "hello", 0, 3, kHelloCrc}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteText(archive, plat_test::CraftZip({c.entry}));
+    Outcome out = Run(dest);
+    ASSERT_NE(out.error, nullptr);
+    EXPECT_FALSE(fs::exists(dest + "/big.txt"));
+    EXPECT_FALSE(fs::exists(dest + "/big.txt.unzipping"));
+  }
 }
 
 TEST_F(UnzipTest, StepByStepOnTheCallersThread) {
