@@ -304,8 +304,10 @@ std::string CheckContent(eng::AssetKind kind, const std::vector<uint8_t>& data) 
     case eng::AssetKind::Shader:
       return CheckShader(Text(data));
     case eng::AssetKind::Texture:
-      if (StartsWith(data, "\x89PNG\r\n\x1a\n") || StartsWith(data, "\xff\xd8\xff")) return {};
-      return "is neither a PNG nor a JPEG image";
+      // The game decodes PNG only: anything else would pass here and fail on the player's device.
+      if (StartsWith(data, "\x89PNG\r\n\x1a\n")) return {};
+      if (StartsWith(data, "\xff\xd8\xff")) return "is a JPEG image; the game reads PNG only";
+      return "is not a PNG image";
     case eng::AssetKind::Audio:
       if ((StartsWith(data, "RIFF") && StartsWith(data, "WAVE", 8)) || StartsWith(data, "OggS"))
         return CheckWithLoader(kind, data);
@@ -442,12 +444,10 @@ void ContentBuilder::ScanFolder(const fs::path& root, const std::string& folder,
 }
 
 void ContentBuilder::CheckSpritesHaveAnImage(const fs::path& sprites, const std::string& where) {
-  for (const char* extension : {".png", ".jpg", ".jpeg"}) {
-    fs::path image = sprites;
-    image.replace_extension(extension);
-    std::error_code ec;
-    if (fs::is_regular_file(image, ec)) return;
-  }
+  fs::path image = sprites;
+  image.replace_extension(".png");
+  std::error_code ec;
+  if (fs::is_regular_file(image, ec)) return;
   Error(where + ": a sprites file without its image (" + sprites.stem().string() + ".png beside it)");
 }
 

@@ -31,7 +31,7 @@ struct ContentBuildOptions {
 //   player/settings.json, player/<scene>.scene Player/...: the build's settings and scenes
 //   resources/**                              resources.bundle (the built-in store)
 //                                             meta.json: path, MD5, size of every file
-// Kinds come from extensions: .tpl template, .scene scene, .png/.jpg texture (sprites in a
+// Kinds come from extensions: .tpl template, .scene scene, .png texture (a .jpg is refused: the game reads PNG only) (sprites in a
 // "<name>.sprites" file beside it), .wav/.ogg audio, .mat material, .mesh mesh (listed
 // vertices, or shapes that the builder expands: ProceduralMesh.h), .shader shader, .txt/.json/.csv/.xml/.lua text, .bytes binary, .so a code module (stored
 // enciphered, with its signature "<name>.sig" beside it). An {"$asset": "Bundle/name"} in

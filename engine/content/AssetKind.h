@@ -11,7 +11,7 @@ enum class AssetKind : uint8_t {
   Binary = 2,    // raw bytes (TextAsset)
   Template = 3,  // an object tree as JSON (engine/scene/TemplateLoader.h)
   Scene = 4,     // a scene as JSON; opened through the scene manager, never loaded as an object
-  Texture = 5,   // PNG or JPEG bytes; sprites in the entry's meta
+  Texture = 5,   // PNG bytes; sprites in the entry's meta
   Audio = 6,     // WAV or OGG bytes
   Material = 7,  // JSON
   Mesh = 8,      // JSON

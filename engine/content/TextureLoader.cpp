@@ -1,4 +1,4 @@
-// Textures in bundles: PNG or JPEG bytes decoded into a Texture2D named after the entry,
+// Textures in bundles: PNG bytes decoded into a Texture2D named after the entry,
 // followed by the sprites its meta lists:
 //   {"sprites": [{"name": "star", "rect": [x, y, w, h], "pivot": [0.5, 0.5],
 //                 "pixelsPerUnit": 100, "border": [left, bottom, right, top]}]}
@@ -56,7 +56,7 @@ bool LoadSprites(const BundleEntry& entry, Texture2D* texture, std::vector<std::
 bool LoadTexture(const BundleEntry& entry, std::vector<std::shared_ptr<Object>>& out, std::string& error) {
   auto texture = std::make_shared<Texture2D>();
   if (!texture->LoadImage(entry.data, entry.size)) {
-    error = entry.path + " is not a PNG or JPEG image";
+    error = entry.path + " is not a PNG image";
     return false;
   }
   texture->SetName(std::string(entry.name()));
