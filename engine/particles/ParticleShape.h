@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/math/Vector3.h"
+#include "engine/object/EnumValues.h"
 #include "engine/object/TypeRegistry.h"
 
 namespace eng {
@@ -38,3 +39,5 @@ struct StructTraits<ParticleShape> {
 };
 
 }  // namespace eng
+
+ENG_ENUM_VALUES(eng::ParticleShapeType, eng::ParticleShapeType::Cone, eng::ParticleShapeType::Edge)

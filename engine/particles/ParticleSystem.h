@@ -4,6 +4,7 @@
 
 #include "engine/math/Gradient.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/object/EnumValues.h"
 #include "engine/particles/ColorRange.h"
 #include "engine/particles/FloatRange.h"
 #include "engine/particles/Particle.h"
@@ -165,3 +166,6 @@ class ParticleSystem : public Behaviour {
 };
 
 }  // namespace eng
+
+ENG_ENUM_VALUES(eng::ParticleSimulationSpace, eng::ParticleSimulationSpace::Local,
+                eng::ParticleSimulationSpace::World)

@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/object/EnumValues.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Renderer.h"
 
@@ -52,3 +53,5 @@ class ParticleSystemRenderer : public Renderer {
 };
 
 }  // namespace eng
+
+ENG_ENUM_VALUES(eng::ParticleSortMode, eng::ParticleSortMode::None, eng::ParticleSortMode::YoungestInFront)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/console/Console.h"
 #include "engine/math/Quaternion.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
@@ -405,6 +406,23 @@ const char* kSparks = R"({
   ],
   "children": [{"name": "Glow", "components": [{"$type": "ParticleSystem", "playOnAwake": false}]}]
 })";
+
+TEST_F(ParticleTest, EnumNumbersOutsideTheirRangeAreRefusedWithTheFieldNamed) {
+  const struct {
+    const char* component;
+    const char* field;
+  } cases[] = {
+      {R"({"$type": "ParticleSystem", "shape": {"shapeType": 9}})", "shapeType"},
+      {R"({"$type": "ParticleSystem", "simulationSpace": 2})", "simulationSpace"},
+      {R"({"$type": "ParticleSystemRenderer", "sortMode": -1})", "sortMode"},
+  };
+  for (const auto& c : cases) {
+    ConsoleCapture capture;
+    EXPECT_FALSE(TemplateLoader::Load(std::string(R"({"name": "Bad", "components": [)") + c.component + "]}", "bad"))
+        << c.component;
+    EXPECT_TRUE(capture.Contains(c.field)) << c.component;
+  }
+}
 
 TEST_F(ParticleTest, ATemplateCarriesItsSystemsAndTheyPlayWhenInstantiated) {
   auto tpl = TemplateLoader::Load(kSparks, "sparks");
