@@ -91,7 +91,6 @@ class StepFlowchart : public eng::Behaviour {
   void SetGameObjectParameter(std::string_view name, eng::GameObject* value);
   eng::Texture* GetTextureParameter(std::string_view name);
   void SetTextureParameter(std::string_view name, eng::Texture* value);
-  // Any engine object until the engine has audio clips.
   eng::AudioClip* GetAudioClipParameter(std::string_view name);
   void SetAudioClipParameter(std::string_view name, eng::AudioClip* value);
   eng::Material* GetMaterialParameter(std::string_view name);
