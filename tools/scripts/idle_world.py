@@ -477,12 +477,22 @@ TOYS = {
     # model number: body shape, colour, belly colour
     1: {"shape": "bun", "base": (1.0, 0.62, 0.72), "belly": (1.0, 0.86, 0.88)},
     2: {"shape": "bear", "base": (0.52, 0.82, 0.74), "belly": (0.86, 0.96, 0.9)},
+    3: {"shape": "star", "base": (1.0, 0.82, 0.34), "belly": (1.0, 0.95, 0.76)},
 }
+
+FACES = {"bun": (0.36, -0.31), "bear": (0.42, -0.27), "star": (0.36, -0.25)}  # eye height and depth
 
 
 def toy_body(shape):
     if shape == "bun":
         return ellipsoid(0.34, 0.3, 0.32, 0.3, bulge=lambda sy: 1.0 + 0.08 * (1 - sy * sy) - 0.06 * max(0, -sy))
+    if shape == "star":  # a round middle with five soft points facing the front
+        body = ellipsoid(0.28, 0.28, 0.24, 0.32)
+        for k in range(5):
+            angle = math.pi / 2 + 2 * math.pi * k / 5
+            point = ellipsoid(0.12, 0.12, 0.1, 0, 6, 10, uv_rect=(0.45, 0.9, 0.1, 0.1))
+            body.merge(point, (0.27 * math.cos(angle), 0.32 + 0.27 * math.sin(angle), 0.01))
+        return body
     body = ellipsoid(0.3, 0.34, 0.28, 0.34, bulge=lambda sy: 1.0 - 0.1 * max(0, sy))
     for side in (-1, 1):  # round ears, in the same skin
         body.merge(ellipsoid(0.1, 0.1, 0.07, 0, 6, 10, uv_rect=(0.45, 0.9, 0.1, 0.1)), (side * 0.19, 0.62, 0.02))
@@ -528,7 +538,7 @@ def write_toy_assets(character, role):
             f.write(toy_skin(toy["base"], toy["belly"]))
         material(f"{character}/mat_{name}.mat", (1, 1, 1), f"Character/{name}_skin")
         write_json(f"{character}/{name}_body.mesh", toy_body(toy["shape"]).json())
-        face_y, face_z = (0.36, -0.31) if toy["shape"] == "bun" else (0.42, -0.27)
+        face_y, face_z = FACES[toy["shape"]]
         face = [part("Body", f"Character/{name}_body", [f"Character/mat_{name}"], skinned=True)]
         for side in (-1, 1):
             face.append(part("Eye" + ("L" if side < 0 else "R"), "Character/ido_eye", ["Character/mat_ido_eye"],

@@ -17,7 +17,9 @@
 #include "tests/screens/ScreensFixture.h"
 #include "tests/world/SavedValue.h"
 #include "tools/ContentBuilder.h"
+#include "core/config/ConfigPool.h"
 #include "world/actors/BuildingMgr.h"
+#include "world/config/ItemConfig.h"
 #include "world/level/IIdleWorld.h"
 #include "world/level/LevelMgr.h"
 #include "world/players/Player.h"
@@ -28,6 +30,7 @@
 #include "world/plots/PlotAreaMgr.h"
 #include "world/saves/SaveDataMgr.h"
 #include "world/saves/SaveMgr.h"
+#include "world/state/EItemType.h"
 #include "world/state/GameData.h"
 
 namespace Kel {
@@ -159,6 +162,27 @@ TEST_F(IdleWorldSceneTest, SavedToysStandInTheIdleWorldOnTheMapOrInTheList) {
   EXPECT_EQ(onMap->CurrentState(), EPlayerState::Work) << "it walked to the nearest item and works on it";
   Frames(1, 1.0 / 60);
   Screen("idle-world");
+}
+
+// Whatever model the maker offers, the toy made from it becomes a worker with its own look.
+TEST_F(IdleWorldSceneTest, EveryModelTheMakerOffersBecomesAWorker) {
+  LoadGameScene();
+  PlayerMgr* players = PlayerMgr::Instance();
+  ASSERT_TRUE(players && players->scrollView);
+  auto items = ConfigPool::Get<ItemConfig>();
+  ASSERT_TRUE(items);
+  int models = 0;
+  for (const auto& row : items->datas) {
+    if (row->type != static_cast<int>(EItemType::kModel)) continue;
+    ++models;
+    auto record = std::make_shared<PlayerData>();
+    record->diyType = EPlayerDIYType::KSquishy;
+    record->prefabName = row->value;
+    const int before = players->scrollView->GetItemCount();
+    players->AddPlayerData(record);
+    EXPECT_EQ(players->scrollView->GetItemCount(), before + 1) << "model " << row->value << " of item " << row->id;
+  }
+  EXPECT_GE(models, 3) << "bunny, kitty and star";
 }
 
 // The idle camera and the world list as the scene wires them: while a finger works on the
