@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -326,8 +328,9 @@ std::pair<uint32_t, uint32_t> PngSize(const std::vector<uint8_t>& data) {
   return {word(16), word(20)};
 }
 
-// The sprites of a texture: {"sprites": [{"name", "rect": [x, y, w, h], "pivot"?: [x, y]}]},
-// each inside the image when its size is known.
+// The sprites of a texture: {"sprites": [{"name", "rect": [x, y, w, h], "pivot"?: [x, y],
+// "border"?: [l, b, r, t], "pixelsPerUnit"?: n}]}, each inside the image when its size is known.
+// The numbers must be what the game's loader takes, or the sheet would fail only on the device.
 std::string CheckSprites(const std::string& text, std::pair<uint32_t, uint32_t> size, std::string& compact) {
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array())
@@ -343,6 +346,20 @@ std::string CheckSprites(const std::string& text, std::pair<uint32_t, uint32_t> 
                  h = rect[3].get<double>();
     if (w <= 0 || h <= 0 || x < 0 || y < 0 || (size.first && (x + w > size.first || y + h > size.second)))
       return "sprite " + s["name"].get<std::string>() + " lies outside the image";
+    auto floats = [](const json& v) { return v.is_number() && std::fabs(v.get<double>()) <= FLT_MAX; };
+    const struct {
+      const char* key;
+      size_t count;  // 0: one number, not a list
+    } optional[] = {{"pivot", 2}, {"border", 4}, {"pixelsPerUnit", 0}};
+    for (const auto& o : optional) {
+      if (!s.contains(o.key)) continue;
+      const json& v = s[o.key];
+      const bool ok = o.count == 0 ? floats(v)
+                                   : v.is_array() && v.size() == o.count && std::all_of(v.begin(), v.end(), floats);
+      if (!ok)
+        return "sprite " + s["name"].get<std::string>() + ": " + o.key +
+               (o.count ? " needs " + std::to_string(o.count) + " numbers" : std::string(" needs a number"));
+    }
   }
   compact = doc.dump();
   return {};

@@ -3,6 +3,8 @@
 //   {"sprites": [{"name": "star", "rect": [x, y, w, h], "pivot": [0.5, 0.5],
 //                 "pixelsPerUnit": 100, "border": [left, bottom, right, top]}]}
 // Rectangles are in texture pixels from the bottom-left corner.
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/content/AssetLoaders.h"
@@ -14,12 +16,19 @@ namespace {
 
 using json = nlohmann::json;
 
+// A number that a float holds: a double past the float range has no float value.
+bool FloatNumber(const json& node, float& out) {
+  if (!node.is_number()) return false;
+  const double value = node.get<double>();
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return false;
+  out = static_cast<float>(value);
+  return true;
+}
+
 bool Numbers(const json& node, size_t count, float* out) {
   if (!node.is_array() || node.size() != count) return false;
-  for (size_t i = 0; i < count; ++i) {
-    if (!node[i].is_number()) return false;
-    out[i] = node[i].get<float>();
-  }
+  for (size_t i = 0; i < count; ++i)
+    if (!FloatNumber(node[i], out[i])) return false;
   return true;
 }
 
@@ -31,11 +40,13 @@ bool LoadSprites(const BundleEntry& entry, Texture2D* texture, std::vector<std::
     return false;
   }
   for (const json& s : meta["sprites"]) {
-    float rect[4], pivot[2] = {0.5f, 0.5f}, border[4] = {0, 0, 0, 0};
+    float rect[4], pivot[2] = {0.5f, 0.5f}, border[4] = {0, 0, 0, 0}, pixelsPerUnit = 100.0f;
     if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || !Numbers(s.value("rect", json()), 4, rect) ||
         (s.contains("pivot") && !Numbers(s["pivot"], 2, pivot)) ||
-        (s.contains("border") && !Numbers(s["border"], 4, border))) {
-      error = entry.path + ": a sprite needs a name and a rect of four numbers";
+        (s.contains("border") && !Numbers(s["border"], 4, border)) ||
+        (s.contains("pixelsPerUnit") && !FloatNumber(s["pixelsPerUnit"], pixelsPerUnit))) {
+      error = entry.path + ": a sprite needs a name and a rect of four numbers, and its pivot, border and "
+                           "pixelsPerUnit must be numbers a float holds";
       return false;
     }
     if (rect[2] <= 0 || rect[3] <= 0 || rect[0] < 0 || rect[1] < 0 || rect[0] + rect[2] > texture->width() ||
@@ -43,7 +54,6 @@ bool LoadSprites(const BundleEntry& entry, Texture2D* texture, std::vector<std::
       error = entry.path + ": sprite " + s["name"].get<std::string>() + " lies outside the texture";
       return false;
     }
-    const float pixelsPerUnit = s.value("pixelsPerUnit", 100.0f);
     auto sprite = Sprite::Create(texture, Rect(rect[0], rect[1], rect[2], rect[3]), Vector2(pivot[0], pivot[1]),
                                  pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f,
                                  Vector4(border[0], border[1], border[2], border[3]));

@@ -131,6 +131,29 @@ TEST_F(EngineBundleTest, ASpriteSheetNobodyUsesIsReleasedThoughItsSpritesHoldThe
   EXPECT_EQ(eng::Resources::UnloadUnusedAssets(), 0) << "the texture is in use";
 }
 
+// Sheets arrive with content updates: a sprite entry of the wrong shape refuses the sheet
+// with a reason, never throws, and numbers past the float range are not taken as infinities.
+TEST_F(EngineBundleTest, MalformedSpriteEntriesRefuseTheirSheet) {
+  const std::vector<uint8_t> png = eng::Texture2D(4, 2).EncodeToPNG();
+  const char* sheets[] = {
+      R"({"sprites": [{"name": "a", "rect": [0, 0, 2, 2], "pixelsPerUnit": "many"}]})",
+      R"({"sprites": [{"name": "a", "rect": [0, 0, 2, 2], "pixelsPerUnit": 1e39}]})",
+      R"({"sprites": [{"name": "a", "rect": [0, 0, 2, 2], "pivot": [0.5, 1e39]}]})",
+      R"({"sprites": [{"name": "a", "rect": [0, 0, 2, 2], "border": [0, 0, 0, -1e39]}]})",
+      R"({"sprites": [{"name": "a", "rect": [0, 0, 1e39, 2]}]})",
+  };
+  for (const char* sheet : sheets) {
+    SCOPED_TRACE(sheet);
+    eng::AssetBundleWriter w;
+    w.Add("Assets/Bundles/ui/Icons.png", AssetKind::Texture, png, sheet);
+    auto bundle = AssetBundle::LoadFromMemory(w.Finish());
+    ASSERT_TRUE(bundle);
+    EXPECT_FALSE(bundle->LoadAsset<eng::Sprite>("Icons"));
+    EXPECT_TRUE(console.Contains("Icons.png")) << "the entry is named";
+    bundle->Unload(true);
+  }
+}
+
 TEST_F(EngineBundleTest, FilesOpenAtTheirOffsetAndCheckTheirChecksum) {
   const std::vector<uint8_t> bytes = SmallBundle();
   std::vector<uint8_t> prefixed = {'Q', 'V', 'K', 'E', 'L', '0', '1'};
