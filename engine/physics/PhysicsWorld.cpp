@@ -48,7 +48,7 @@ void ForEachReceiver(Collider* self, Fn fn) {
     GameObject* go = receivers[r];
     if (!go || !go->alive()) continue;
     // Callbacks may add or remove components: those of now are held first.
-    constexpr size_t kLocal = 8;
+    constexpr size_t kLocal = 32;
     std::array<std::shared_ptr<Component>, kLocal> local;
     std::vector<std::shared_ptr<Component>> many;
     const auto& now = go->components();
@@ -417,6 +417,13 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float 
 
 std::vector<Collider*> PhysicsWorld::CollidersInBounds(const Bounds& region, int layerMask, bool includeTriggers) const {
   std::vector<Collider*> out;
+  CollidersInBounds(region, layerMask, includeTriggers, out);
+  return out;
+}
+
+void PhysicsWorld::CollidersInBounds(const Bounds& region, int layerMask, bool includeTriggers,
+                                     std::vector<Collider*>& out) const {
+  out.clear();
   for (const auto& r : colliders_) {
     Collider* c = r.get();
     if (!c || !c->participating()) continue;
@@ -424,7 +431,6 @@ std::vector<Collider*> PhysicsWorld::CollidersInBounds(const Bounds& region, int
     if (c->isTrigger() && !includeTriggers) continue;
     if (region.Intersects(c->bounds())) out.push_back(c);
   }
-  return out;
 }
 
 }  // namespace eng

@@ -58,6 +58,8 @@ class PhysicsWorld {
   // Colliders taking part whose world bounds meet region, on the mask's layers, triggers only
   // when asked. A broad test for callers that test the shapes themselves.
   std::vector<Collider*> CollidersInBounds(const Bounds& region, int layerMask, bool includeTriggers) const;
+  // The same into `out` (emptied first), for callers asking every step.
+  void CollidersInBounds(const Bounds& region, int layerMask, bool includeTriggers, std::vector<Collider*>& out) const;
 
  private:
   struct PairState {

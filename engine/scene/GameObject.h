@@ -51,6 +51,9 @@ class GameObject final : public Object {
   template <class T> std::vector<T*> GetComponents() const;
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // Appends to `out`, so that a caller asking every frame can keep one list.
+  template <class T> void GetComponents(std::vector<T*>& out) const;
+  template <class T> void GetComponentsInChildren(bool includeInactive, std::vector<T*>& out) const;
   template <class T> T* GetComponentInParent() const;
   Component* GetComponent(const TypeInfo& type) const;
   Component* GetComponent(std::string_view typeName) const;
@@ -123,10 +126,15 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
+  GetComponents(out);
+  return out;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& out) const {
   for (const auto& c : components_)
     if (c->alive())
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-  return out;
 }
 
 
@@ -142,13 +150,15 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  if (!includeInactive && !activeInHierarchy_) return out;
-  out = GetComponents<T>();
-  for (int i = 0, n = childCount(); i < n; ++i) {
-    auto more = childAt(i)->GetComponentsInChildren<T>(includeInactive);
-    out.insert(out.end(), more.begin(), more.end());
-  }
+  GetComponentsInChildren(includeInactive, out);
   return out;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(bool includeInactive, std::vector<T*>& out) const {
+  if (!includeInactive && !activeInHierarchy_) return;
+  GetComponents(out);
+  for (int i = 0, n = childCount(); i < n; ++i) childAt(i)->GetComponentsInChildren(includeInactive, out);
 }
 
 template <class T>

@@ -167,9 +167,10 @@ void EventSystem::ProcessPointer(int pointerId, const Vector2& position, bool pr
   data.button = PointerEventData::InputButton::Left;
   data.scrollDelta = scrollDelta;
 
-  std::vector<RaycastResult> results;
+  std::vector<RaycastResult>& results = results_;
   RaycastAll(data, results);
   data.pointerCurrentRaycast = results.empty() ? RaycastResult() : results.front();
+  results.clear();  // its refs would keep the hit objects alive until the next pointer
   GameObject* currentOverGo = data.pointerCurrentRaycast.gameObject.get();
 
   if (isTouch) {

@@ -74,6 +74,7 @@ class EventSystem : public Behaviour {
   // The hit tests' draw list and hits, kept for their storage (a held finger tests every frame).
   mutable UIDrawList hitList_;
   mutable std::vector<int> hits_;
+  std::vector<RaycastResult> results_;  // ProcessPointer's, emptied before any handler runs
 };
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -29,7 +30,16 @@ class UIEvent {
   int listenerCount() const { return static_cast<int>(entries_.size()); }
 
   void Invoke(Args... args) const {
-    if (entries_.empty()) return;
+    const size_t count = entries_.size();
+    if (count == 0) return;
+    // The usual few listeners are held on the stack: events fire every frame.
+    constexpr size_t kHeldInPlace = 8;
+    if (count <= kHeldInPlace) {
+      std::array<std::shared_ptr<Listener>, kHeldInPlace> held;
+      for (size_t i = 0; i < count; ++i) held[i] = entries_[i].fn;
+      for (size_t i = 0; i < count; ++i) (*held[i])(args...);
+      return;
+    }
     const std::vector<Entry> snapshot = entries_;
     for (const Entry& e : snapshot) (*e.fn)(args...);
   }

@@ -19,16 +19,18 @@ eng::Vector2 ToVector(const eng::ScreenPoint& p) { return {p.x, p.y}; }
 // into the service's list, whose storage is reused from frame to frame.
 class UIHits {
  public:
-  explicit UIHits(eng::UIDrawList& list) : list_(list) {}
+  UIHits(eng::UIDrawList& list, std::vector<int>& hits) : list_(list), hits_(hits) {}
   bool Over(const eng::Vector2& point) {
     if (!eng::EventSystem::current()) return false;
     if (!built_) eng::UIDrawList::Build(list_);
     built_ = true;
-    return !list_.Raycast(point).empty();
+    list_.Raycast(point, hits_);
+    return !hits_.empty();
   }
 
  private:
   eng::UIDrawList& list_;
+  std::vector<int>& hits_;
   bool built_ = false;
 };
 
@@ -114,7 +116,7 @@ void GestureService::Update() {
     f->age += dt;
   }
   ReadPointers();
-  UIHits ui(uiList_);
+  UIHits ui(uiList_, uiHits_);
 
   // A finger the input no longer reports (input reset, the mouse giving way to touches)
   // is lifted without a tap.

@@ -99,6 +99,7 @@ class GestureService {
   float wheelDelta_ = 0;
   bool wheelOverGui_ = false;
   eng::UIDrawList uiList_;  // the frame's UI hit test
+  std::vector<int> uiHits_;
   FingerList frameCopy_, onScreenCopy_;  // storage for the listeners' copies
 };
 

@@ -1,5 +1,7 @@
 #include "pkg/softbody/NeighbourGrid.h"
 
+#include "engine/object/GrowCapacity.h"
+
 namespace pkg::softbody {
 
 namespace {
@@ -37,6 +39,7 @@ void NeighbourGrid::Build(const std::vector<eng::Vector4>& positions, const std:
   inverseCell_ = 1.0f / cell;
   radius2_ = radius * radius;
   const size_t cells = size_t(dims_[0]) * size_t(dims_[1]) * size_t(dims_[2]);
+  eng::GrowCapacity(cellStart_, cells + 1);
   cellStart_.assign(cells + 1, 0);
   cellOf_.resize(n);
   for (size_t a = 0; a < n; ++a) {
@@ -46,7 +49,10 @@ void NeighbourGrid::Build(const std::vector<eng::Vector4>& positions, const std:
     ++cellStart_[cellOf_[a] + 1];
   }
   for (size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
+  eng::GrowCapacity(cursor_, cells);
   cursor_.assign(cellStart_.begin(), cellStart_.end() - 1);
+  eng::GrowCapacity(sorted_, n);
+  eng::GrowCapacity(sortedPositions_, n);
   sorted_.resize(n);
   sortedPositions_.resize(n);
   for (size_t a = 0; a < n; ++a) {

@@ -106,7 +106,9 @@ void ParticleActor::BeginStep(float) {
 }
 
 void ParticleActor::ApplyAttachments(ParticleSolver& s) {
-  for (ParticleAttachment* attachment : gameObject()->GetComponents<ParticleAttachment>())
+  attachments_.clear();
+  gameObject()->GetComponents(attachments_);
+  for (ParticleAttachment* attachment : attachments_)
     if (attachment->isActiveAndEnabled()) attachment->Apply(*this, s);
 }
 

@@ -10,6 +10,7 @@
 
 namespace pkg::softbody {
 
+class ParticleAttachment;
 class ParticleSolver;
 
 // Something made of a solver's particles: an emitter or a soft body. It belongs to the
@@ -63,6 +64,7 @@ class ParticleActor : public eng::Behaviour {
   void ApplyAttachments(ParticleSolver& solver);
 
   eng::Ref<ParticleSolver> solver_;
+  std::vector<ParticleAttachment*> attachments_;  // ApplyAttachments' list, kept for its room
   bool loaded_ = false;
   int64_t placement_ = 0;
 };

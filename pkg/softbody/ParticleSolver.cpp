@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/object/GrowCapacity.h"
 #include "engine/object/RefList.h"
 #include "engine/scene/Transform.h"
 #include "pkg/softbody/Float4.h"
@@ -377,11 +378,11 @@ void ParticleSolver::FindNeighbours() {
   const size_t n = active_.size();
   fluidNeighbours_.resize(n * kMaxFluidNeighbours);
   contactNeighbours_.resize(n * kMaxContacts);
-  fluidCount_.assign(n, 0);
-  densityCount_.assign(n, 0);
-  wallCount_.assign(n, 0);
+  for (auto* counts : {&fluidCount_, &densityCount_, &wallCount_, &contactCount_}) {
+    eng::GrowCapacity(*counts, n);
+    counts->assign(n, 0);
+  }
   walls_.resize(n * kMaxWalls);
-  contactCount_.assign(n, 0);
   clearance_.resize(n);
   searchFrom_.resize(n);
   const Vector4* sorted = grid_.sortedPositions().data();
@@ -483,6 +484,7 @@ void ParticleSolver::SolveDensities() {
   // The positions in cell order, one array per axis, for the neighbour loops; the slot past
   // the end is far from everything.
   const size_t n = active_.size();
+  eng::GrowCapacity(sl_, n + 1);
   sx_.resize(n + 1), sy_.resize(n + 1), sz_.resize(n + 1), sl_.assign(n + 1, 0.0f);
   pairOffsets_.resize(n * kMaxFluidNeighbours * 4);
   for (size_t a = 0; a < n; ++a) {

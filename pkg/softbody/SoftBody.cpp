@@ -356,7 +356,8 @@ void SoftBody::UpdateRenderState() {
   ParticleSolver* s = solver();
   if (!s || !deformed_ || !blueprint_ || restVertices_.size() != size_t(deformed_->vertexCount())) return;
   const SoftBodyBlueprint& bp = *blueprint_;
-  std::vector<Matrix3> turns(clusters_.size());
+  std::vector<Matrix3>& turns = turns_;
+  turns.resize(clusters_.size());
   for (size_t c = 0; c < clusters_.size(); ++c) turns[c] = Matrix3::FromQuaternion(clusters_[c].rotation);
   const std::vector<Vector4>& x = s->renderablePositions();
   const eng::Matrix4x4 toBody = transform()->worldToLocalMatrix() * s->transform()->localToWorldMatrix();

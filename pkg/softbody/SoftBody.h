@@ -143,6 +143,7 @@ class SoftBody : public ParticleActor {
   eng::Ref<eng::Mesh> filterMesh_;  // what the filter showed before
   std::shared_ptr<eng::Mesh> deformed_;
   std::vector<eng::Vector3> restVertices_, restNormals_;  // scaled to the body
+  std::vector<Matrix3> turns_;                            // UpdateRenderState's, kept for its room
 };
 
 }  // namespace pkg::softbody

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/object/GrowCapacity.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -160,7 +161,7 @@ void SolverColliders::Gather(const eng::Matrix4x4& solverToWorld, const eng::Bou
   const Vector3 s = worldToSolver.lossyScale();
   const float scale = (std::fabs(s.x) + std::fabs(s.y) + std::fabs(s.z)) / 3.0f;
   const eng::Bounds worldRegion = TransformBounds(solverToWorld, grown);
-  std::vector<ConvexShape> parts;
+  std::vector<ConvexShape>& parts = parts_;
   for (const Source& source : sources_) {
     if (source.collider->convex()) {
       Add(source.shape, worldToSolver, scale, source.friction);
@@ -170,13 +171,15 @@ void SolverColliders::Gather(const eng::Matrix4x4& solverToWorld, const eng::Bou
     source.collider->GatherShapes(worldRegion, parts);
     for (const ConvexShape& part : parts) Add(part, worldToSolver, scale, source.friction);
   }
+  parts.clear();
   BuildGrid(grown);
 }
 
 void SolverColliders::Collect(eng::PhysicsWorld& world, const eng::Matrix4x4& solverToWorld, const eng::Bounds& region,
                               int layerMask, const eng::Transform* ignoreRoot, std::vector<Source>& out) {
   out.clear();
-  for (eng::Collider* c : world.CollidersInBounds(TransformBounds(solverToWorld, region), layerMask, false)) {
+  world.CollidersInBounds(TransformBounds(solverToWorld, region), layerMask, false, inBounds_);
+  for (eng::Collider* c : inBounds_) {
     if (ignoreRoot && c->transform()->IsChildOf(ignoreRoot)) continue;
     Source s{c, c->transform()->localToWorldMatrix(), ConvexShape(), nullptr, 0, c->friction()};
     if (c->convex()) {
@@ -292,6 +295,7 @@ void SolverColliders::BuildGrid(const eng::Bounds& reach) {
   inverseCell_ = 1.0f / cell;
   const float halfDiagonal = cell * 0.8661f;
   const size_t cells = size_t(dims_[0]) * size_t(dims_[1]) * size_t(dims_[2]);
+  eng::GrowCapacity(cellStart_, cells + 1);
   cellStart_.assign(cells + 1, 0);
   // The cells a shape's grown box covers; triangles only those whose centre lies near enough
   // to the triangle's plane and to its ball.
@@ -313,7 +317,8 @@ void SolverColliders::BuildGrid(const eng::Bounds& reach) {
           fn(size_t((z * dims_[1] + y) * dims_[0] + x));
         }
   };
-  std::vector<uint8_t> inGrid(shapes_.size(), 1);
+  std::vector<uint8_t>& inGrid = inGrid_;
+  inGrid.assign(shapes_.size(), 1);
   for (size_t i = 0; i < shapes_.size(); ++i) {
     const Probe& p = probes_[i];
     double covers = 1;
@@ -327,7 +332,9 @@ void SolverColliders::BuildGrid(const eng::Bounds& reach) {
   }
   for (size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
   cellShapes_.resize(cellStart_[cells]);
-  std::vector<uint32_t> cursor(cellStart_.begin(), cellStart_.end() - 1);
+  std::vector<uint32_t>& cursor = cursor_;
+  eng::GrowCapacity(cursor, cells);
+  cursor.assign(cellStart_.begin(), cellStart_.end() - 1);
   for (size_t i = 0; i < shapes_.size(); ++i)
     if (inGrid[i]) forEachCell(i, [&](size_t c) { cellShapes_[cursor[c]++] = int(i); });
 }
@@ -383,8 +390,21 @@ void SolverColliders::Collide(Vector3& x, const Vector3& prev, float radius, Pus
   // A fast particle: every shape whose grown box meets its way, each once, in the order of
   // the look-up above.
   Vector3 lo = Vector3::Min(x, prev) - Vector3::one() * (2 * radius), hi = Vector3::Max(x, prev) + Vector3::one() * (2 * radius);
-  thread_local std::vector<int> found;
-  found.clear();
+  // The grid's finds: the usual few on the stack, more in the thread's own buffer (a new
+  // worker thread would otherwise allocate on its first fast particle).
+  constexpr size_t kOnStack = 512;
+  int onStack[kOnStack];
+  size_t onStackCount = 0;
+  thread_local std::vector<int> more;
+  more.clear();
+  auto found = [&](int i) {
+    if (onStackCount < kOnStack) {
+      onStack[onStackCount++] = i;
+      return;
+    }
+    if (more.empty()) more.assign(onStack, onStack + kOnStack);
+    more.push_back(i);
+  };
   auto meets = [&](const Probe& p) {
     for (int a = 0; a < 3; ++a)
       if (p.hi[a] < lo[a] || p.lo[a] > hi[a]) return false;
@@ -400,12 +420,14 @@ void SolverColliders::Collide(Vector3& x, const Vector3& prev, float radius, Pus
         for (int c = from[0]; c <= to[0]; ++c) {
           const size_t cell = size_t((z * dims_[1] + y) * dims_[0] + c);
           for (uint32_t k = cellStart_[cell], e = cellStart_[cell + 1]; k < e; ++k)
-            if (meets(probes_[size_t(cellShapes_[k])])) found.push_back(cellShapes_[k]);
+            if (meets(probes_[size_t(cellShapes_[k])])) found(cellShapes_[k]);
         }
   }
-  std::sort(found.begin(), found.end());
-  found.erase(std::unique(found.begin(), found.end()), found.end());
-  for (int i : found) meet(i);
+  int* const begin = more.empty() ? onStack : more.data();
+  int* end = begin + (more.empty() ? onStackCount : more.size());
+  std::sort(begin, end);
+  end = std::unique(begin, end);
+  for (const int* i = begin; i != end; ++i) meet(*i);
 }
 
 Vector3 SolverColliders::NearestCore(const Shape& s, const Vector3& x, bool& withinBox, Vector3& boxNormal) const {

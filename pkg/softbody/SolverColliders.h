@@ -85,7 +85,7 @@ class SolverColliders {
     bool operator==(const Source& o) const;
   };
   // The colliders that the shapes for `region` (solver space) come from, in the world's order.
-  static void Collect(eng::PhysicsWorld& world, const eng::Matrix4x4& solverToWorld, const eng::Bounds& region,
+  void Collect(eng::PhysicsWorld& world, const eng::Matrix4x4& solverToWorld, const eng::Bounds& region,
                       int layerMask, const eng::Transform* ignoreRoot, std::vector<Source>& out);
   void Add(const eng::ConvexShape& worldShape, const eng::Matrix4x4& worldToSolver, float scale, float friction);
   void BuildGrid(const eng::Bounds& reach);
@@ -103,6 +103,7 @@ class SolverColliders {
   const eng::Transform* ignoreRoot_ = nullptr;
   eng::Bounds covered_;  // the particles' box the kept shapes serve
   std::vector<Source> sources_, candidates_;
+  std::vector<eng::Collider*> inBounds_;  // Collect's look-up, kept for its room
   int64_t rebuilds_ = 0;
 
   std::vector<Shape> shapes_;
@@ -115,6 +116,10 @@ class SolverColliders {
   int dims_[3] = {0, 0, 0};
   std::vector<uint32_t> cellStart_;  // cell c holds cellShapes_[cellStart_[c] .. cellStart_[c + 1])
   std::vector<int> cellShapes_;
+  // Storage of the sorting, kept for its room.
+  std::vector<eng::ConvexShape> parts_;
+  std::vector<uint8_t> inGrid_;
+  std::vector<uint32_t> cursor_;
 };
 
 }  // namespace pkg::softbody

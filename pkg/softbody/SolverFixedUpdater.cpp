@@ -17,12 +17,10 @@ void SolverFixedUpdater::AddSolver(ParticleSolver* solver) {
   solvers_.emplace_back(solver);
 }
 
-std::vector<ParticleSolver*> SolverFixedUpdater::SteppedSolvers() const {
-  std::vector<ParticleSolver*> out;
+void SolverFixedUpdater::SteppedSolvers(std::vector<ParticleSolver*>& out) const {
   for (const auto& r : solvers_)
     if (ParticleSolver* s = r.get()) out.push_back(s);
-  if (solvers_.empty() && gameObject()) out = gameObject()->GetComponentsInChildren<ParticleSolver>();
-  return out;
+  if (solvers_.empty() && gameObject()) gameObject()->GetComponentsInChildren(false, out);
 }
 
 void SolverFixedUpdater::OnEnable() { SolverSystem::Current().Add(this); }

@@ -18,7 +18,8 @@ class SolverFixedUpdater : public eng::Behaviour {
 
   std::vector<eng::Ref<ParticleSolver>>& solvers() { return solvers_; }
   void AddSolver(ParticleSolver* solver);
-  std::vector<ParticleSolver*> SteppedSolvers() const;
+  // Appends the solvers it steps to `out`.
+  void SteppedSolvers(std::vector<ParticleSolver*>& out) const;
 
   void OnEnable() override;
   void OnDisable() override;

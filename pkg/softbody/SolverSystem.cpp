@@ -32,26 +32,36 @@ void SolverSystem::Remove(SolverFixedUpdater* updater) { RemoveItem(updaters_, u
 
 void SolverSystem::FixedStep() {
   const float dt = eng::Time::fixedDeltaTime();
-  const auto updaters = updaters_;  // a step may enable or disable components
-  std::vector<ParticleSolver*> stepped;
+  std::vector<eng::Ref<SolverFixedUpdater>>& updaters = updatersCalled_;
+  updaters = updaters_;  // a step may enable or disable components
+  std::vector<ParticleSolver*>& stepped = stepped_;
+  stepped.clear();
   for (const auto& r : updaters) {
     SolverFixedUpdater* updater = r.get();
     if (!updater || !updater->isActiveAndEnabled()) continue;
-    for (ParticleSolver* solver : updater->SteppedSolvers()) {
+    std::vector<ParticleSolver*>& solvers = solversOfUpdater_;
+    solvers.clear();
+    updater->SteppedSolvers(solvers);
+    for (ParticleSolver* solver : solvers) {
       // A solver named by two updaters still steps once.
       if (std::find(stepped.begin(), stepped.end(), solver) != stepped.end()) continue;
       stepped.push_back(solver);
       if (solver->isActiveAndEnabled()) solver->Step(dt);
     }
   }
+  updaters.clear();
+  solversOfUpdater_.clear();
+  stepped.clear();
 }
 
 void SolverSystem::UpdateRenderState() {
   const float step = eng::Time::fixedDeltaTime();
   const float alpha = step > 0 ? (eng::Time::time() - eng::Time::fixedTime()) / step : 1.0f;
-  const auto solvers = solvers_;
+  std::vector<eng::Ref<ParticleSolver>>& solvers = solversCalled_;
+  solvers = solvers_;
   for (const auto& r : solvers)
     if (ParticleSolver* solver = r.get(); solver && solver->isActiveAndEnabled()) solver->UpdateRenderState(alpha);
+  solvers.clear();
 }
 
 }  // namespace pkg::softbody

@@ -29,6 +29,10 @@ class SolverSystem {
 
   std::vector<eng::Ref<ParticleSolver>> solvers_;
   std::vector<eng::Ref<SolverFixedUpdater>> updaters_;
+  // Kept across frames for their room only; emptied after each use.
+  std::vector<eng::Ref<ParticleSolver>> solversCalled_;
+  std::vector<eng::Ref<SolverFixedUpdater>> updatersCalled_;
+  std::vector<ParticleSolver*> solversOfUpdater_, stepped_;
 };
 
 }  // namespace pkg::softbody

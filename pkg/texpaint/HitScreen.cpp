@@ -41,7 +41,9 @@ bool HitScreen::PaintAt(const eng::Vector2& screenPosition) {
   if (!eng::Physics::Raycast(camera->ScreenPointToRay(eng::Vector3(screenPosition.x, screenPosition.y, 0)), hit,
                              maxDistance_, layers_))
     return false;
-  for (PaintSphere* painter : gameObject()->GetComponentsInChildren<PaintSphere>())
+  painters_.clear();
+  gameObject()->GetComponentsInChildren(false, painters_);
+  for (PaintSphere* painter : painters_)
     if (painter->isActiveAndEnabled()) painter->HandleHit(hit, pressure_);
   return true;
 }

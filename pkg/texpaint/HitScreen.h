@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/object/Ref.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Behaviour.h"
@@ -11,6 +13,8 @@ struct RaycastHit;
 }  // namespace eng
 
 namespace pkg::texpaint {
+
+class PaintSphere;
 
 // Paints where the finger touches: while the primary pointer is held it casts rays from
 // the camera through the finger against its layers, and each hit goes to the enabled
@@ -70,6 +74,7 @@ class HitScreen : public eng::Behaviour {
 
   Finger finger_;
   float carry_ = 0.0f;    // pixels travelled since the last hit of the stroke
+  std::vector<PaintSphere*> painters_;  // PaintAt's, kept for its room
 };
 
 }  // namespace pkg::texpaint

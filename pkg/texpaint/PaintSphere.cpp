@@ -49,10 +49,13 @@ void PaintSphere::HandleHitPoint(const eng::Vector3& position, float pressure) {
   eng::Bounds reach(position, eng::Vector3::zero());
   reach.Expand(2.0f * radius_);
   // Painting cannot enable or disable paintables, but a copy keeps the walk safe anyway.
-  const std::vector<Paintable*> paintables = PaintableRegistry::Current().paintables();
+  std::vector<Paintable*>& paintables = paintables_;
+  paintables = PaintableRegistry::Current().paintables();
   for (Paintable* p : paintables) {
     if (!p->isActiveAndEnabled() || !p->WorldBounds().Intersects(reach)) continue;
-    for (PaintableTexture* t : p->Textures())
+    textures_.clear();
+    p->Textures(textures_);
+    for (PaintableTexture* t : textures_)
       if (t->Group() == group_) t->PaintBall(position, radius_, brush, scratch_);
   }
 }
@@ -61,7 +64,9 @@ void PaintSphere::HandleHitCoord(Paintable* target, const eng::Vector2& coord, c
                                  float pressure) {
   if (!target || !(radius_ > 0)) return;
   const Brush brush = MakeBrush(pressure);
-  for (PaintableTexture* t : target->Textures()) {
+  textures_.clear();
+  target->Textures(textures_);
+  for (PaintableTexture* t : textures_) {
     if (t->Group() != group_) continue;
     if (subMesh >= 0 && target->SubMeshOfSlot(t->Slot()) != subMesh) continue;
     t->PaintCircle(t->Coord() == 1 ? coord2 : coord, radius_, brush);

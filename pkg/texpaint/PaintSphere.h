@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -15,6 +17,7 @@ struct RaycastHit;
 namespace pkg::texpaint {
 
 class Paintable;
+class PaintableTexture;
 
 // The sphere painter: a round dab of its colour, radius and hardness wherever it is told
 // to paint (a hit screen on the same object tells it where the finger touches). It paints
@@ -66,6 +69,9 @@ class PaintSphere : public eng::Behaviour {
   int group_ = 0;
   PaintSpace space_ = PaintSpace::World;
   DabScratch scratch_;
+  // The hit's paintables and textures, kept for their room.
+  std::vector<Paintable*> paintables_;
+  std::vector<PaintableTexture*> textures_;
 };
 
 }  // namespace pkg::texpaint

@@ -19,7 +19,13 @@ Paintable::Paintable() = default;
 Paintable::~Paintable() = default;
 
 std::vector<PaintableTexture*> Paintable::Textures() const {
-  return gameObject() ? gameObject()->GetComponents<PaintableTexture>() : std::vector<PaintableTexture*>{};
+  std::vector<PaintableTexture*> out;
+  Textures(out);
+  return out;
+}
+
+void Paintable::Textures(std::vector<PaintableTexture*>& out) const {
+  if (gameObject()) gameObject()->GetComponents(out);
 }
 
 PaintableTexture* Paintable::FindTexture(int slot, int group) const {

@@ -31,6 +31,8 @@ class Paintable : public eng::Behaviour {
 
   // The paintable textures on this object, in component order.
   std::vector<PaintableTexture*> Textures() const;
+  // The same appended to `out`, for painters asking every dab.
+  void Textures(std::vector<PaintableTexture*>& out) const;
   // The first texture of that material slot (and group, unless -1), or null.
   PaintableTexture* FindTexture(int slot, int group = -1) const;
 

@@ -164,7 +164,9 @@ void GameTutorialMgr::AutoHideTutorials() {
     if (go && go->activeInHierarchy() && item->HideType != ETutorialHideType::None) tmps.push_back(item);
   }
   if (tmps.empty()) return;
-  const std::vector<Item> shown = tmps;
+  // Hiding may show or hide others: run over this frame's list, in storage kept across frames.
+  std::vector<Item> shown;
+  shown.swap(tmps);
   auto hideAll = [&](ETutorialHideType type) {
     for (const Item& item : shown)
       if (item->HideType == type) Hide(item, item->IsWaiting, item->WaitDuration, false);
@@ -181,6 +183,8 @@ void GameTutorialMgr::AutoHideTutorials() {
     hideAll(ETutorialHideType::MouseMoved);
     if (!m_isTouchUI) hideAll(ETutorialHideType::MouseMovedFilterUI);
   }
+  shown.clear();
+  if (shown.capacity() > tmps.capacity()) tmps.swap(shown);
 }
 
 }  // namespace Kel
