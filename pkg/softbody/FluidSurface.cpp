@@ -382,19 +382,16 @@ void FluidSurface::Smooth(const View& view) {
   depthPass(0, depthTemp_, depth_, across, down);
 }
 
-Vector3 FluidSurface::NormalAt(const eng::Matrix4x4& p, int x, int y, float z) const {
-  const float W = float(width_), H = float(height_);
-  auto point = [&](int px, int py, float pz) {
-    return ViewPoint(p, (float(px) + 0.5f) / W * 2 - 1, (float(py) + 0.5f) / H * 2 - 1, pz);
-  };
-  const Vector3 c = point(x, y, z);
+Vector3 FluidSurface::NormalAt(int x, int y) const {
+  const size_t at = size_t(y) * size_t(width_) + size_t(x);
+  const Vector3& c = points_[at];
   // Of the two one-sided differences, the smaller: it stays on this side of an edge.
   auto side = [&](int dx, int dy, Vector3& out) {
     const int sx = x + dx, sy = y + dy;
     if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) return false;
-    const float zs = depth_[size_t(sy) * size_t(width_) + size_t(sx)];
-    if (zs == kEmpty) return false;
-    out = (point(sx, sy, zs) - c) * float(dx + dy);
+    const size_t i = size_t(sy) * size_t(width_) + size_t(sx);
+    if (depth_[i] == kEmpty) return false;
+    out = (points_[i] - c) * float(dx + dy);
     return true;
   };
   auto derivative = [&](int dx, int dy) {
@@ -425,6 +422,17 @@ void FluidSurface::Shade(const View& view, float toImageX, float toImageY) {
   const float W = float(width_), H = float(height_);
   shade_.resize(depth_.size());
   extents_.assign(size_t(height_), Extent{0, -1});
+  // Each fluid pixel's camera-space point, worked out once for the normals of it and its
+  // four neighbours and for the eye.
+  points_.resize(depth_.size());
+  ParallelRange(y1_ - y0_, 8, [&](int begin, int end) {
+    for (int y = y0_ + begin; y < y0_ + end; ++y)
+      for (int x = x0_; x < x1_; ++x) {
+        const size_t i = size_t(y) * size_t(width_) + size_t(x);
+        if (const float z = depth_[i]; z != kEmpty)
+          points_[i] = ViewPoint(p, (float(x) + 0.5f) / W * 2 - 1, (float(y) + 0.5f) / H * 2 - 1, z);
+      }
+  });
   ParallelRange(y1_ - y0_, 8, [&](int begin, int end) {
     for (int y = y0_ + begin; y < y0_ + end; ++y)
       for (int x = x0_; x < x1_; ++x) {
@@ -441,11 +449,10 @@ void FluidSurface::Shade(const View& view, float toImageX, float toImageY) {
         shaded.last = x;
         const Vector3 tint(attributes_[kRed][i] / weight, attributes_[kGreen][i] / weight,
                            attributes_[kBlue][i] / weight);
-        const Vector3 n = NormalAt(p, x, y, z);
+        const Vector3 n = NormalAt(x, y);
         const float layers = thickness / layer;
         Vector3 eye(0, 0, -1);
-        if (perspective)
-          eye = -ViewPoint(p, (float(x) + 0.5f) / W * 2 - 1, (float(y) + 0.5f) / H * 2 - 1, z).normalized();
+        if (perspective) eye = -points_[i].normalized();
         float lit = 1.0f, highlight = 0.0f;
         if (light.sqrMagnitude() > 0) {
           lit = ambient + (1 - ambient) * std::max(0.0f, Vector3::Dot(n, light));
