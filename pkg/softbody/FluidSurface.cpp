@@ -7,6 +7,7 @@
 
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/SpanSimd.h"
 #include "pkg/softbody/Float4.h"
 #include "pkg/softbody/ParallelRange.h"
 
@@ -60,6 +61,54 @@ class TapWeights {
   const float* rows_[4];
   bool same_;
 };
+
+// The eight-wide helpers pass vectors by value only where they are inlined.
+#pragma GCC diagnostic ignored "-Wpsabi"
+using eng::simd::F8;
+using eng::simd::I8;
+
+TOYS_SIMD_INLINE F8 Keep8(I8 mask, F8 v) { return F8(I8(v) & mask); }
+
+// Eight neighbouring pixels of the plain blur, from index i on, that share the radius of
+// the weights g (taps -r..r, all inside the buffer's box): the same sums in the same order
+// as four or one at a time.
+TOYS_SPAN_CLONES void BlurEight(const float* const* src, float* const* dst, int planes, size_t i, ptrdiff_t stride,
+                                const float* g, int r) {
+  F8 plain = eng::simd::Splat(0.0f), sums[8];
+  for (int a = 0; a < planes; ++a) sums[a] = plain;
+  for (int k = -r; k <= r; ++k) {
+    const F8 gk = eng::simd::Splat(g[k]);
+    plain += gk;
+    const ptrdiff_t j = ptrdiff_t(i) + k * stride;
+    for (int a = 0; a < planes; ++a) sums[a] += eng::simd::Load<F8>(src[a] + j) * gk;
+  }
+  const F8 inverse = eng::simd::Splat(1.0f) / plain;
+  for (int a = 0; a < planes; ++a) eng::simd::Store(dst[a] + i, sums[a] * inverse);
+}
+
+// Eight neighbouring pixels of the depth's bilateral blur likewise, row pointing at the
+// first of them in the source.
+TOYS_SPAN_CLONES void DepthEight(const float* row, float* out, ptrdiff_t stride, const float* g, int r,
+                                 float inverseRange2) {
+  const F8 z = eng::simd::Load<F8>(row), empty = eng::simd::Splat(kEmpty), one = eng::simd::Splat(1.0f),
+           range = eng::simd::Splat(inverseRange2);
+  const I8 centreFilled = z != empty;
+  F8 sum = eng::simd::Splat(0.0f), total = sum, plain = sum, valid = sum;
+  for (int k = -r; k <= r; ++k) {
+    const F8 gk = eng::simd::Splat(g[k]);
+    plain += gk;
+    const F8 zk = eng::simd::Load<F8>(row + k * stride);
+    const I8 filled = zk != empty;
+    valid += Keep8(filled, gk);
+    const F8 d = zk - z, q = d * d * range;
+    const F8 t = eng::simd::Select(one < q, one, q), keep = one - t;
+    const F8 w = Keep8(filled, eng::simd::Select(centreFilled, gk * (keep * keep), gk));
+    sum += Keep8(filled, zk * w);
+    total += w;
+  }
+  const I8 surface = (centreFilled | (valid > eng::simd::Splat(0.5f) * plain)) & (total > eng::simd::Splat(0.0f));
+  eng::simd::Store(out, eng::simd::Select(surface, sum / total, empty));
+}
 
 }  // namespace
 
@@ -258,6 +307,18 @@ void FluidSurface::Smooth(const View& view) {
     const bool inside = stepX ? x - widest >= x0_ && x + 3 + widest < x1_ : y - widest >= y0_ && y + widest < y1_;
     return inside ? widest : 0;
   };
+  // Eight pixels from x on share one radius and take all their taps inside the box:
+  // answers that radius, or 0.
+  auto eightInside = [&](int x, int y, int stepX, int end) {
+    if (x + 8 > end) return 0;
+    const uint8_t* r = &kernel_[size_t(y) * size_t(width_) + size_t(x)];
+    for (int l = 1; l < 8; ++l)
+      if (r[l] != r[0]) return 0;
+    const int radius = r[0];
+    const bool inside =
+        stepX ? x - radius >= x0_ && x + 7 + radius < x1_ : y - radius >= y0_ && y + radius < y1_;
+    return inside ? radius : 0;
+  };
   // The depth, along x (stepX 1) or y, from src into dst: a bilateral blur, and empty pixels
   // take the surface's depth where enough of the surface is near.
   auto depthPass = [&](int stepX, const std::vector<float>& src, std::vector<float>& dst,
@@ -275,6 +336,11 @@ void FluidSurface::Smooth(const View& view) {
       for (int x = begin; x < end;) {
         const size_t i = size_t(y) * size_t(width_) + size_t(x);
         const float* row = src.data() + i;
+        if (const int radius = eightInside(x, y, stepX, end)) {
+          DepthEight(row, out + x, stride, gauss[radius] + kMaxKernel, radius, inverseRange2);
+          x += 8;
+          continue;
+        }
         if (const int widest = fourInside(x, y, stepX, end)) {
           const TapWeights g(gauss, &kernel_[i]);
           const Float4 z = Load4(row), empty = Splat4(kEmpty), one = Splat4(1.0f), range = Splat4(inverseRange2);
@@ -325,6 +391,9 @@ void FluidSurface::Smooth(const View& view) {
   auto attributePass = [&](int stepX, const Planes& src, Planes& dst, const std::vector<Extent>& extentsIn,
                            std::vector<Extent>& extentsOut, bool first) {
     const ptrdiff_t stride = stepX ? 1 : width_;
+    const float* from[kAttributes];
+    float* to[kAttributes];
+    for (int a = 0; a < kAttributes; ++a) from[a] = src[size_t(a)].data(), to[a] = dst[size_t(a)].data();
     rows([&](int y) {
       if (first) prepareRow(y);
       int begin, end;
@@ -336,6 +405,11 @@ void FluidSurface::Smooth(const View& view) {
       }
       for (int x = begin; x < end;) {
         const size_t i = rowStart + size_t(x);
+        if (const int radius = eightInside(x, y, stepX, end)) {
+          BlurEight(from, to, kAttributes, i, stride, gauss[radius] + kMaxKernel, radius);
+          x += 8;
+          continue;
+        }
         if (const int widest = fourInside(x, y, stepX, end)) {
           const TapWeights g(gauss, &kernel_[i]);
           Float4 plain = Splat4(0), sums[kAttributes];
