@@ -508,19 +508,28 @@ void FluidSurface::Shade(const View& view, float toImageX, float toImageY) {
       }
   });
   ParallelRange(y1_ - y0_, 8, [&](int begin, int end) {
-    for (int y = y0_ + begin; y < y0_ + end; ++y)
-      for (int x = x0_; x < x1_; ++x) {
-        const size_t i = size_t(y) * size_t(width_) + size_t(x);
+    for (int y = y0_ + begin; y < y0_ + end; ++y) {
+      // Only the row's shaded extent is written: outside it the compositing takes every
+      // pixel as empty without reading it.
+      const size_t rowStart = size_t(y) * size_t(width_);
+      auto holds = [&](int x) {
+        const size_t i = rowStart + size_t(x);
+        return !(depth_[i] == kEmpty || attributes_[kThickness][i] < 1e-4f * layer ||
+                 attributes_[kWeight][i] <= 1e-6f);
+      };
+      int first = x0_, last = x1_ - 1;
+      while (first <= last && !holds(first)) ++first;
+      while (last >= first && !holds(last)) --last;
+      extents_[size_t(y)] = Extent{first, last};
+      for (int x = first; x <= last; ++x) {
+        const size_t i = rowStart + size_t(x);
         ShadedPixel& out = shade_[i];
-        const float z = depth_[i];
-        const float thickness = attributes_[kThickness][i], weight = attributes_[kWeight][i];
-        if (z == kEmpty || thickness < 1e-4f * layer || weight <= 1e-6f) {
+        if (!holds(x)) {
           out.depth = kEmpty;
           continue;
         }
-        Extent& shaded = extents_[size_t(y)];
-        if (shaded.first > shaded.last) shaded.first = x;
-        shaded.last = x;
+        const float z = depth_[i];
+        const float thickness = attributes_[kThickness][i], weight = attributes_[kWeight][i];
         const Vector3 tint(attributes_[kRed][i] / weight, attributes_[kGreen][i] / weight,
                            attributes_[kBlue][i] / weight);
         const Vector3 n = NormalAt(x, y);
@@ -551,6 +560,7 @@ void FluidSurface::Shade(const View& view, float toImageX, float toImageY) {
         out.alpha = Smoothstep(settings.edge, layers);
         out.depth = BufferDepth(p, z);
       }
+    }
   });
 }
 
@@ -616,12 +626,14 @@ void FluidSurface::Composite(const View& view, const eng::RasterTarget& target) 
         const ShadedPixel* taps[4] = {
             &shade_[size_t(cy) * size_t(width_) + size_t(cx)], &shade_[size_t(cy) * size_t(width_) + size_t(nx)],
             &shade_[size_t(ny) * size_t(width_) + size_t(cx)], &shade_[size_t(ny) * size_t(width_) + size_t(nx)]};
+        const bool shaded[4] = {cx >= upper.first && cx <= upper.last, nx >= upper.first && nx <= upper.last,
+                                cx >= lower.first && cx <= lower.last, nx >= lower.first && nx <= lower.last};
         const float tw[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
         float coverage = 0, depth = kEmpty, depthWeight = 0, alpha = 0;
         Float4 surface = Splat4(0), through = Splat4(0);
         for (int k = 0; k < 4; ++k) {
           const ShadedPixel& t = *taps[k];
-          if (t.depth == kEmpty || tw[k] <= 0) continue;
+          if (!shaded[k] || t.depth == kEmpty || tw[k] <= 0) continue;
           coverage += tw[k];
           if (tw[k] >= depthWeight) depth = t.depth, depthWeight = tw[k];
           const Float4 w = Splat4(tw[k]);
