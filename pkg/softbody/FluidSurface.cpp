@@ -110,6 +110,56 @@ TOYS_SPAN_CLONES void DepthEight(const float* row, float* out, ptrdiff_t stride,
   eng::simd::Store(out, eng::simd::Select(surface, sum / total, empty));
 }
 
+TOYS_SIMD_INLINE F8 Sqrt8(F8 v) {
+  const Float4 lo = Sqrt4(Float4{v[0], v[1], v[2], v[3]}), hi = Sqrt4(Float4{v[4], v[5], v[6], v[7]});
+  return F8{lo[0], lo[1], lo[2], lo[3], hi[0], hi[1], hi[2], hi[3]};
+}
+
+// Where one sphere's splat goes in one row: the planes' rows, and what it adds.
+struct SplatRow {
+  float *depth, *thickness, *weight, *red, *green, *blue;
+  float centreX, inverseR, dy, z, radius;
+  eng::Color color;
+};
+
+// Pixels xa..xb of the row, eight at a time and then one at a time, with the same float
+// operations as one at a time throughout.
+TOYS_SPAN_CLONES void SplatPixels(const SplatRow& s, int xa, int xb) {
+  const float dy2 = s.dy * s.dy;
+  int x = xa;
+  const I8 lanes = {0, 1, 2, 3, 4, 5, 6, 7};
+  for (; x + 8 <= xb + 1; x += 8) {
+    const F8 px = __builtin_convertvector((I8{} + x) + lanes, F8);
+    const F8 dx = (px + 0.5f - s.centreX) * s.inverseR;
+    const F8 d2 = dx * dx + dy2;
+    const I8 inside = ~(d2 >= 1.0f);
+    if (!(inside[0] | inside[1] | inside[2] | inside[3] | inside[4] | inside[5] | inside[6] | inside[7])) continue;
+    const F8 h = Sqrt8(eng::simd::Select(inside, 1.0f - d2, eng::simd::Splat(0.0f)));
+    const F8 depth = eng::simd::Load<F8>(s.depth + x), nearer = s.z - h * s.radius;
+    eng::simd::Store(s.depth + x, eng::simd::Select(inside & (nearer < depth), nearer, depth));
+    const F8 thickness = eng::simd::Load<F8>(s.thickness + x);
+    eng::simd::Store(s.thickness + x, eng::simd::Select(inside, thickness + 2.0f * h * s.radius, thickness));
+    const F8 red = eng::simd::Load<F8>(s.red + x), green = eng::simd::Load<F8>(s.green + x),
+             blue = eng::simd::Load<F8>(s.blue + x), weight = eng::simd::Load<F8>(s.weight + x);
+    eng::simd::Store(s.red + x, eng::simd::Select(inside, red + s.color.r * h, red));
+    eng::simd::Store(s.green + x, eng::simd::Select(inside, green + s.color.g * h, green));
+    eng::simd::Store(s.blue + x, eng::simd::Select(inside, blue + s.color.b * h, blue));
+    eng::simd::Store(s.weight + x, eng::simd::Select(inside, weight + h, weight));
+  }
+  for (; x <= xb; ++x) {
+    const float dx = (float(x) + 0.5f - s.centreX) * s.inverseR;
+    const float d2 = dx * dx + dy2;
+    if (d2 >= 1.0f) continue;
+    const float h = std::sqrt(1.0f - d2);
+    s.depth[x] = std::min(s.depth[x], s.z - h * s.radius);
+    s.thickness[x] += 2.0f * h * s.radius;
+    s.red[x] += s.color.r * h;
+    s.green[x] += s.color.g * h;
+    s.blue[x] += s.color.b * h;
+    s.weight[x] += h;
+  }
+}
+
 }  // namespace
 
 void FluidSurface::Render(const std::vector<Particle>& particles, const View& view, const eng::RasterTarget& target) {
@@ -201,20 +251,11 @@ void FluidSurface::Splat(const std::vector<Particle>& particles, const View& vie
         const int xa = std::max(0, int(std::floor(fp.x - fp.r))),
                   xb = std::min(width_ - 1, int(std::ceil(fp.x + fp.r)));
         for (int y = std::max(fp.y0, rowStart); y <= std::min(fp.y1, rowEnd - 1); ++y) {
-          const float dy = (float(y) + 0.5f - fp.y) * inverseR;
-          for (int x = xa; x <= xb; ++x) {
-            const float dx = (float(x) + 0.5f - fp.x) * inverseR;
-            const float d2 = dx * dx + dy * dy;
-            if (d2 >= 1.0f) continue;
-            const float h = std::sqrt(1.0f - d2);
-            const size_t i = size_t(y) * size_t(width_) + size_t(x);
-            depth_[i] = std::min(depth_[i], q.view.z - h * q.radius);
-            thickness[i] += 2.0f * h * q.radius;
-            red[i] += q.color.r * h;
-            green[i] += q.color.g * h;
-            blue[i] += q.color.b * h;
-            weight[i] += h;
-          }
+          const size_t row = size_t(y) * size_t(width_);
+          const SplatRow splat{depth_.data() + row, thickness + row, weight + row, red + row, green + row,
+                               blue + row, fp.x, inverseR, (float(y) + 0.5f - fp.y) * inverseR,
+                               q.view.z, q.radius, q.color};
+          SplatPixels(splat, xa, xb);
         }
       }
     }
