@@ -4,7 +4,8 @@
 // as a window would show it. The frames in which the fluid camera draws the soap are timed and
 // split into the solver (its steps and render-state update), the rest of the game's frame, and
 // the drawing: each camera's collect, rasterisation and post effects (the fluid surface), and
-// the screen overlay. Medians over the pouring frames, and the slowest frame.
+// the screen overlay. Medians over the pouring frames, and the slowest frame; `picture` hashes
+// the fluid camera's pictures, which a change made for speed must leave as they were.
 //
 // BM_PourFrame/threads:1 and /threads:0 (all cores); /fullMesh:1 makes the mould collide with
 // the mesh the player sees instead of its coarse hull. Each run is a fresh process (this
@@ -67,7 +68,7 @@ struct CameraTimes {
 };
 
 struct FrameTimes {
-  double frame = 0, solver = 0, render = 0, overlay = 0, fluid = 0;
+  double frame = 0, solver = 0, render = 0, overlay = 0, fluid = 0, hashing = 0;
   int solverSteps = 0, particles = 0;
   std::vector<CameraTimes> cameras;
   double game() const { return frame - solver - render; }
@@ -126,19 +127,25 @@ class PourRun {
       if (fullMesh_) UseFullMeshMoulds();
       // The drawer after the fluid surface's goes last, whenever the fluid renderer joined.
       if (afterPost_) eng::RenderSystem::RemoveDrawer(afterPost_);
-      afterPost_ = eng::RenderSystem::AddCameraPostDrawer([this](eng::Camera& camera, const eng::RasterTarget&) {
+      afterPost_ = eng::RenderSystem::AddCameraPostDrawer([this](eng::Camera& camera, const eng::RasterTarget& target) {
         const auto now = Clock::now();
         if (!times_.cameras.empty()) times_.cameras.back().post = Ms(rasterEnd_, now);
         auto* fluid = camera.GetComponent<pkg::softbody::FluidRenderer>();
-        if (fluid && fluid->isActiveAndEnabled()) times_.fluid += Ms(rasterEnd_, now), pouring_ = true;
-        cameraEnd_ = now;
+        if (fluid && fluid->isActiveAndEnabled()) {
+          times_.fluid += Ms(rasterEnd_, now), pouring_ = true;
+          // Not part of the frame: the time it takes is taken off again.
+          HashPicture(target);
+          times_.hashing += Ms(now, Clock::now());
+        }
+        cameraEnd_ = Clock::now();
       });
       times_ = FrameTimes();
       pouring_ = false;
       engine.renderRequested = frame >= kFirstDrawn;
       const auto start = Clock::now();
       engine.RunFrame(kFrameSeconds);
-      times_.frame = Ms(start, Clock::now());
+      times_.frame = Ms(start, Clock::now()) - times_.hashing;
+      times_.render -= times_.hashing;
       if (pouring_) {
         for (auto* solver : eng::GameObject::FindObjectsOfType<pkg::softbody::ParticleSolver>())
           times_.particles += solver->activeParticleCount();
@@ -193,6 +200,20 @@ class PourRun {
     });
   }
 
+  // The fluid camera's picture after the fluid surface, FNV-1a over its words frame after
+  // frame: a change made for speed must leave it as it was.
+  void HashPicture(const eng::RasterTarget& target) {
+    if (!target.color || !target.color->isRGBA8()) return;
+    const uint32_t* pixels = target.color->rgba8();
+    for (int y = target.y0; y < target.y1; ++y)
+      for (int x = target.x0; x < target.x1; ++x)
+        picture_ = (picture_ ^ pixels[size_t(y) * size_t(target.color->width()) + size_t(x)]) * 16777619u;
+  }
+
+ public:
+  uint32_t picture() const { return picture_; }
+
+ private:
   // The moulds' colliders take the mesh that is drawn.
   void UseFullMeshMoulds() {
     for (eng::MeshCollider* collider : eng::GameObject::FindObjectsOfType<eng::MeshCollider>()) {
@@ -206,11 +227,13 @@ class PourRun {
   FrameTimes times_;
   bool pouring_ = false, drawing_ = false;
   int afterPost_ = 0;
+  uint32_t picture_ = 2166136261u;
   Clock::time_point solverStart_, renderStart_, cameraEnd_, collectEnd_, rasterEnd_;
 };
 
-// The child's report: one line per pouring frame, then a line per camera drawn in it.
-void Write(const std::vector<FrameTimes>& frames) {
+// The child's report: one line per pouring frame, then a line per camera drawn in it; last
+// the picture's hash.
+void Write(const std::vector<FrameTimes>& frames, uint32_t picture) {
   for (const FrameTimes& f : frames) {
     std::printf("F %.4f %.4f %d %.4f %.4f %.4f %d\n", f.frame, f.solver, f.solverSteps, f.render, f.overlay, f.fluid,
                 f.particles);
@@ -220,9 +243,10 @@ void Write(const std::vector<FrameTimes>& frames) {
       std::printf("C %s %.4f %.4f %.4f\n", name.c_str(), c.collect, c.raster, c.post);
     }
   }
+  std::printf("P %u\n", picture);
 }
 
-bool Read(const std::string& text, std::vector<FrameTimes>& frames, std::string& error) {
+bool Read(const std::string& text, std::vector<FrameTimes>& frames, uint32_t& picture, std::string& error) {
   std::istringstream in(text);
   std::string kind;
   while (in >> kind) {
@@ -234,6 +258,8 @@ bool Read(const std::string& text, std::vector<FrameTimes>& frames, std::string&
       CameraTimes c;
       in >> c.name >> c.collect >> c.raster >> c.post;
       frames.back().cameras.push_back(c);
+    } else if (kind == "P") {
+      in >> picture;
     } else {
       std::getline(in, error);
       error = kind + error;
@@ -245,7 +271,7 @@ bool Read(const std::string& text, std::vector<FrameTimes>& frames, std::string&
 }
 
 // Starts this program again for one run; what it reported.
-bool RunChild(int threads, bool fullMesh, std::vector<FrameTimes>& frames, std::string& error) {
+bool RunChild(int threads, bool fullMesh, std::vector<FrameTimes>& frames, uint32_t& picture, std::string& error) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return error = "no pipe", false;
   posix_spawn_file_actions_t actions;
@@ -276,15 +302,16 @@ bool RunChild(int threads, bool fullMesh, std::vector<FrameTimes>& frames, std::
     error = output.empty() ? "the pour run failed" : output;
     return false;
   }
-  return Read(output, frames, error);
+  return Read(output, frames, picture, error);
 }
 
 void BM_PourFrame(benchmark::State& state) {
   std::vector<FrameTimes> frames;
+  uint32_t picture = 0;
   for (auto _ : state) {
     frames.clear();
     std::string error;
-    if (!RunChild(int(state.range(0)), state.range(1) != 0, frames, error)) {
+    if (!RunChild(int(state.range(0)), state.range(1) != 0, frames, picture, error)) {
       state.SkipWithError(error.c_str());
       break;
     }
@@ -303,6 +330,7 @@ void BM_PourFrame(benchmark::State& state) {
   for (const FrameTimes& f : frames)
     if (f.solverSteps > 0 && f.solver > 0) steps.push_back(f.solver);
   state.counters["frames"] = double(frames.size());
+  state.counters["picture"] = double(picture);
   state.counters["particles"] = frames.back().particles;
   state.counters["frame_ms"] = median([](const FrameTimes& f) { return f.frame; });
   double slowest = 0;
@@ -363,11 +391,12 @@ int main(int argc, char** argv) {
     eng::RasterWorkers::Instance().SetThreadCount(std::atoi(run[0].c_str()));
     std::vector<FrameTimes> frames;
     std::string error;
-    if (!PourRun(run[1] == "1").Run(frames, error)) {
+    PourRun pour(run[1] == "1");
+    if (!pour.Run(frames, error)) {
       std::printf("%s\n", error.c_str());
       return 1;
     }
-    Write(frames);
+    Write(frames, pour.picture());
     return 0;
   }
   int count = int(rest.size());

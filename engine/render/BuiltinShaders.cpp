@@ -170,6 +170,7 @@ ShaderPass DrawPass(VertexFunction vertex, PixelFunction pixel, int varyings) {
   p.keepsAllPixels = pixel != &CutoutPixel;
   p.readsPosition = false;
   p.dependsOnlyOnInputs = true;
+  p.placesByModelViewProjection = true;
   return p;
 }
 

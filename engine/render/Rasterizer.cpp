@@ -731,6 +731,11 @@ struct Rasterizer::Impl {
   std::vector<Range> batches;
   std::vector<uint32_t> tileOrder;  // busiest tiles first, so no long tile starts last
   std::vector<uint32_t> tileCost;
+  std::vector<uint8_t> culled;  // per draw: wholly outside the view
+
+  // Whether every position of the draw lies beyond one side of the view volume, so that
+  // none of its triangles can reach a pixel.
+  static bool OutsideView(const DrawItem& d);
 
   void TransformVertices(int drawIndex, int begin, int end);
   void SetUpChunk(Chunk& chunk);
@@ -852,6 +857,47 @@ void Rasterizer::Add(const DrawItem& item) {
     return;
   }
   impl_->draws.push_back(item);
+}
+
+bool Rasterizer::Impl::OutsideView(const DrawItem& d) {
+  Vector3 lo = d.positions[0], hi = lo;
+  for (int i = 1; i < d.vertexCount; ++i) {
+    const Vector3& p = d.positions[i];
+    lo.x = std::min(lo.x, p.x), hi.x = std::max(hi.x, p.x);
+    lo.y = std::min(lo.y, p.y), hi.y = std::max(hi.y, p.y);
+    lo.z = std::min(lo.z, p.z), hi.z = std::max(hi.z, p.z);
+  }
+  if (!std::isfinite(lo.x + lo.y + lo.z + hi.x + hi.y + hi.z)) return false;
+  // The box's corners in clip space, in double: a plane that has all of them on its far
+  // side by more than the float transform of a vertex can err has every vertex there, and
+  // a triangle there is clipped away or lands beside the viewport.
+  const Matrix4x4& m = d.constants.modelViewProjection;
+  unsigned outside = 0x3F;
+  for (int k = 0; k < 8 && outside; ++k) {
+    const double c[3] = {(k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z};
+    double clip[4], size[4];
+    for (int r = 0; r < 4; ++r) {
+      clip[r] = double(m(r, 3));
+      size[r] = std::fabs(clip[r]);
+      for (int j = 0; j < 3; ++j) {
+        const double term = double(m(r, j)) * c[j];
+        clip[r] += term;
+        size[r] += std::fabs(term);
+      }
+    }
+    const double x = clip[0], y = clip[1], z = clip[2], w = clip[3];
+    const double slackX = 1e-5 * (size[0] + size[3]), slackY = 1e-5 * (size[1] + size[3]),
+                 slackZ = 1e-5 * (size[2] + size[3]);
+    unsigned beyond = 0;
+    if (x < -w - slackX) beyond |= 1;
+    if (x > w + slackX) beyond |= 2;
+    if (y < -w - slackY) beyond |= 4;
+    if (y > w + slackY) beyond |= 8;
+    if (z < -w - slackZ) beyond |= 16;
+    if (z > w + slackZ) beyond |= 32;
+    outside &= beyond;
+  }
+  return outside != 0;
 }
 
 void Rasterizer::Impl::TransformVertices(int drawIndex, int begin, int end) {
@@ -1652,7 +1698,11 @@ void Rasterizer::Flush() {
   batches.clear();
   if (m.transformed.size() < m.draws.size()) m.transformed.resize(m.draws.size());
   if (m.screen.size() < m.draws.size()) m.screen.resize(m.draws.size());
+  m.culled.resize(m.draws.size());
   for (size_t i = 0; i < m.draws.size(); ++i) {
+    const DrawItem& d = m.draws[i];
+    m.culled[i] = d.pass->placesByModelViewProjection && Impl::OutsideView(d);
+    if (m.culled[i]) continue;
     m.transformed[i].resize(size_t(m.draws[i].vertexCount));
     m.screen[i].resize(size_t(m.draws[i].vertexCount));
     for (int b = 0; b < m.draws[i].vertexCount; b += kVertexBatch)
@@ -1674,6 +1724,7 @@ void Rasterizer::Flush() {
   for (size_t i = 0; i < m.draws.size(); ++i) {
     const int tris = m.draws[i].indexCount / 3;
     stats_.trianglesIn += tris;
+    if (m.culled[i]) continue;
     for (int t = 0; t < tris; t += kChunkTriangles) {
       if (size_t(m.chunkCount) >= m.chunks.size()) m.chunks.emplace_back();
       Chunk& c = m.chunks[size_t(m.chunkCount++)];

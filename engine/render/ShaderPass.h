@@ -160,6 +160,10 @@ struct ShaderPass {
   // the constants' textures (nothing read at drawing time from elsewhere): an unchanged
   // draw of such a pass need not be drawn again over an unchanged picture.
   bool dependsOnlyOnInputs = false;
+  // Set when the vertex function places each vertex at modelViewProjection × position: a
+  // draw whose positions all lie beyond one side of the view then makes no pixel and is
+  // skipped whole, its vertices not even run.
+  bool placesByModelViewProjection = false;
 
   bool drawable() const { return vertex != nullptr && pixel != nullptr; }
 

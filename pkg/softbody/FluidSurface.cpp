@@ -7,6 +7,7 @@
 
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/SpanSimd.h"
 #include "pkg/softbody/Float4.h"
 #include "pkg/softbody/ParallelRange.h"
 
@@ -60,6 +61,104 @@ class TapWeights {
   const float* rows_[4];
   bool same_;
 };
+
+// The eight-wide helpers pass vectors by value only where they are inlined.
+#pragma GCC diagnostic ignored "-Wpsabi"
+using eng::simd::F8;
+using eng::simd::I8;
+
+TOYS_SIMD_INLINE F8 Keep8(I8 mask, F8 v) { return F8(I8(v) & mask); }
+
+// Eight neighbouring pixels of the plain blur, from index i on, that share the radius of
+// the weights g (taps -r..r, all inside the buffer's box): the same sums in the same order
+// as four or one at a time.
+TOYS_SPAN_CLONES void BlurEight(const float* const* src, float* const* dst, int planes, size_t i, ptrdiff_t stride,
+                                const float* g, int r) {
+  F8 plain = eng::simd::Splat(0.0f), sums[8];
+  for (int a = 0; a < planes; ++a) sums[a] = plain;
+  for (int k = -r; k <= r; ++k) {
+    const F8 gk = eng::simd::Splat(g[k]);
+    plain += gk;
+    const ptrdiff_t j = ptrdiff_t(i) + k * stride;
+    for (int a = 0; a < planes; ++a) sums[a] += eng::simd::Load<F8>(src[a] + j) * gk;
+  }
+  const F8 inverse = eng::simd::Splat(1.0f) / plain;
+  for (int a = 0; a < planes; ++a) eng::simd::Store(dst[a] + i, sums[a] * inverse);
+}
+
+// Eight neighbouring pixels of the depth's bilateral blur likewise, row pointing at the
+// first of them in the source.
+TOYS_SPAN_CLONES void DepthEight(const float* row, float* out, ptrdiff_t stride, const float* g, int r,
+                                 float inverseRange2) {
+  const F8 z = eng::simd::Load<F8>(row), empty = eng::simd::Splat(kEmpty), one = eng::simd::Splat(1.0f),
+           range = eng::simd::Splat(inverseRange2);
+  const I8 centreFilled = z != empty;
+  F8 sum = eng::simd::Splat(0.0f), total = sum, plain = sum, valid = sum;
+  for (int k = -r; k <= r; ++k) {
+    const F8 gk = eng::simd::Splat(g[k]);
+    plain += gk;
+    const F8 zk = eng::simd::Load<F8>(row + k * stride);
+    const I8 filled = zk != empty;
+    valid += Keep8(filled, gk);
+    const F8 d = zk - z, q = d * d * range;
+    const F8 t = eng::simd::Select(one < q, one, q), keep = one - t;
+    const F8 w = Keep8(filled, eng::simd::Select(centreFilled, gk * (keep * keep), gk));
+    sum += Keep8(filled, zk * w);
+    total += w;
+  }
+  const I8 surface = (centreFilled | (valid > eng::simd::Splat(0.5f) * plain)) & (total > eng::simd::Splat(0.0f));
+  eng::simd::Store(out, eng::simd::Select(surface, sum / total, empty));
+}
+
+TOYS_SIMD_INLINE F8 Sqrt8(F8 v) {
+  const Float4 lo = Sqrt4(Float4{v[0], v[1], v[2], v[3]}), hi = Sqrt4(Float4{v[4], v[5], v[6], v[7]});
+  return F8{lo[0], lo[1], lo[2], lo[3], hi[0], hi[1], hi[2], hi[3]};
+}
+
+// Where one sphere's splat goes in one row: the planes' rows, and what it adds.
+struct SplatRow {
+  float *depth, *thickness, *weight, *red, *green, *blue;
+  float centreX, inverseR, dy, z, radius;
+  eng::Color color;
+};
+
+// Pixels xa..xb of the row, eight at a time and then one at a time, with the same float
+// operations as one at a time throughout.
+TOYS_SPAN_CLONES void SplatPixels(const SplatRow& s, int xa, int xb) {
+  const float dy2 = s.dy * s.dy;
+  int x = xa;
+  const I8 lanes = {0, 1, 2, 3, 4, 5, 6, 7};
+  for (; x + 8 <= xb + 1; x += 8) {
+    const F8 px = __builtin_convertvector((I8{} + x) + lanes, F8);
+    const F8 dx = (px + 0.5f - s.centreX) * s.inverseR;
+    const F8 d2 = dx * dx + dy2;
+    const I8 inside = ~(d2 >= 1.0f);
+    if (!(inside[0] | inside[1] | inside[2] | inside[3] | inside[4] | inside[5] | inside[6] | inside[7])) continue;
+    const F8 h = Sqrt8(eng::simd::Select(inside, 1.0f - d2, eng::simd::Splat(0.0f)));
+    const F8 depth = eng::simd::Load<F8>(s.depth + x), nearer = s.z - h * s.radius;
+    eng::simd::Store(s.depth + x, eng::simd::Select(inside & (nearer < depth), nearer, depth));
+    const F8 thickness = eng::simd::Load<F8>(s.thickness + x);
+    eng::simd::Store(s.thickness + x, eng::simd::Select(inside, thickness + 2.0f * h * s.radius, thickness));
+    const F8 red = eng::simd::Load<F8>(s.red + x), green = eng::simd::Load<F8>(s.green + x),
+             blue = eng::simd::Load<F8>(s.blue + x), weight = eng::simd::Load<F8>(s.weight + x);
+    eng::simd::Store(s.red + x, eng::simd::Select(inside, red + s.color.r * h, red));
+    eng::simd::Store(s.green + x, eng::simd::Select(inside, green + s.color.g * h, green));
+    eng::simd::Store(s.blue + x, eng::simd::Select(inside, blue + s.color.b * h, blue));
+    eng::simd::Store(s.weight + x, eng::simd::Select(inside, weight + h, weight));
+  }
+  for (; x <= xb; ++x) {
+    const float dx = (float(x) + 0.5f - s.centreX) * s.inverseR;
+    const float d2 = dx * dx + dy2;
+    if (d2 >= 1.0f) continue;
+    const float h = std::sqrt(1.0f - d2);
+    s.depth[x] = std::min(s.depth[x], s.z - h * s.radius);
+    s.thickness[x] += 2.0f * h * s.radius;
+    s.red[x] += s.color.r * h;
+    s.green[x] += s.color.g * h;
+    s.blue[x] += s.color.b * h;
+    s.weight[x] += h;
+  }
+}
 
 }  // namespace
 
@@ -152,20 +251,11 @@ void FluidSurface::Splat(const std::vector<Particle>& particles, const View& vie
         const int xa = std::max(0, int(std::floor(fp.x - fp.r))),
                   xb = std::min(width_ - 1, int(std::ceil(fp.x + fp.r)));
         for (int y = std::max(fp.y0, rowStart); y <= std::min(fp.y1, rowEnd - 1); ++y) {
-          const float dy = (float(y) + 0.5f - fp.y) * inverseR;
-          for (int x = xa; x <= xb; ++x) {
-            const float dx = (float(x) + 0.5f - fp.x) * inverseR;
-            const float d2 = dx * dx + dy * dy;
-            if (d2 >= 1.0f) continue;
-            const float h = std::sqrt(1.0f - d2);
-            const size_t i = size_t(y) * size_t(width_) + size_t(x);
-            depth_[i] = std::min(depth_[i], q.view.z - h * q.radius);
-            thickness[i] += 2.0f * h * q.radius;
-            red[i] += q.color.r * h;
-            green[i] += q.color.g * h;
-            blue[i] += q.color.b * h;
-            weight[i] += h;
-          }
+          const size_t row = size_t(y) * size_t(width_);
+          const SplatRow splat{depth_.data() + row, thickness + row, weight + row, red + row, green + row,
+                               blue + row, fp.x, inverseR, (float(y) + 0.5f - fp.y) * inverseR,
+                               q.view.z, q.radius, q.color};
+          SplatPixels(splat, xa, xb);
         }
       }
     }
@@ -258,6 +348,18 @@ void FluidSurface::Smooth(const View& view) {
     const bool inside = stepX ? x - widest >= x0_ && x + 3 + widest < x1_ : y - widest >= y0_ && y + widest < y1_;
     return inside ? widest : 0;
   };
+  // Eight pixels from x on share one radius and take all their taps inside the box:
+  // answers that radius, or 0.
+  auto eightInside = [&](int x, int y, int stepX, int end) {
+    if (x + 8 > end) return 0;
+    const uint8_t* r = &kernel_[size_t(y) * size_t(width_) + size_t(x)];
+    for (int l = 1; l < 8; ++l)
+      if (r[l] != r[0]) return 0;
+    const int radius = r[0];
+    const bool inside =
+        stepX ? x - radius >= x0_ && x + 7 + radius < x1_ : y - radius >= y0_ && y + radius < y1_;
+    return inside ? radius : 0;
+  };
   // The depth, along x (stepX 1) or y, from src into dst: a bilateral blur, and empty pixels
   // take the surface's depth where enough of the surface is near.
   auto depthPass = [&](int stepX, const std::vector<float>& src, std::vector<float>& dst,
@@ -275,6 +377,11 @@ void FluidSurface::Smooth(const View& view) {
       for (int x = begin; x < end;) {
         const size_t i = size_t(y) * size_t(width_) + size_t(x);
         const float* row = src.data() + i;
+        if (const int radius = eightInside(x, y, stepX, end)) {
+          DepthEight(row, out + x, stride, gauss[radius] + kMaxKernel, radius, inverseRange2);
+          x += 8;
+          continue;
+        }
         if (const int widest = fourInside(x, y, stepX, end)) {
           const TapWeights g(gauss, &kernel_[i]);
           const Float4 z = Load4(row), empty = Splat4(kEmpty), one = Splat4(1.0f), range = Splat4(inverseRange2);
@@ -325,6 +432,9 @@ void FluidSurface::Smooth(const View& view) {
   auto attributePass = [&](int stepX, const Planes& src, Planes& dst, const std::vector<Extent>& extentsIn,
                            std::vector<Extent>& extentsOut, bool first) {
     const ptrdiff_t stride = stepX ? 1 : width_;
+    const float* from[kAttributes];
+    float* to[kAttributes];
+    for (int a = 0; a < kAttributes; ++a) from[a] = src[size_t(a)].data(), to[a] = dst[size_t(a)].data();
     rows([&](int y) {
       if (first) prepareRow(y);
       int begin, end;
@@ -336,6 +446,11 @@ void FluidSurface::Smooth(const View& view) {
       }
       for (int x = begin; x < end;) {
         const size_t i = rowStart + size_t(x);
+        if (const int radius = eightInside(x, y, stepX, end)) {
+          BlurEight(from, to, kAttributes, i, stride, gauss[radius] + kMaxKernel, radius);
+          x += 8;
+          continue;
+        }
         if (const int widest = fourInside(x, y, stepX, end)) {
           const TapWeights g(gauss, &kernel_[i]);
           Float4 plain = Splat4(0), sums[kAttributes];
@@ -382,19 +497,16 @@ void FluidSurface::Smooth(const View& view) {
   depthPass(0, depthTemp_, depth_, across, down);
 }
 
-Vector3 FluidSurface::NormalAt(const eng::Matrix4x4& p, int x, int y, float z) const {
-  const float W = float(width_), H = float(height_);
-  auto point = [&](int px, int py, float pz) {
-    return ViewPoint(p, (float(px) + 0.5f) / W * 2 - 1, (float(py) + 0.5f) / H * 2 - 1, pz);
-  };
-  const Vector3 c = point(x, y, z);
+Vector3 FluidSurface::NormalAt(int x, int y) const {
+  const size_t at = size_t(y) * size_t(width_) + size_t(x);
+  const Vector3& c = points_[at];
   // Of the two one-sided differences, the smaller: it stays on this side of an edge.
   auto side = [&](int dx, int dy, Vector3& out) {
     const int sx = x + dx, sy = y + dy;
     if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) return false;
-    const float zs = depth_[size_t(sy) * size_t(width_) + size_t(sx)];
-    if (zs == kEmpty) return false;
-    out = (point(sx, sy, zs) - c) * float(dx + dy);
+    const size_t i = size_t(sy) * size_t(width_) + size_t(sx);
+    if (depth_[i] == kEmpty) return false;
+    out = (points_[i] - c) * float(dx + dy);
     return true;
   };
   auto derivative = [&](int dx, int dy) {
@@ -425,27 +537,46 @@ void FluidSurface::Shade(const View& view, float toImageX, float toImageY) {
   const float W = float(width_), H = float(height_);
   shade_.resize(depth_.size());
   extents_.assign(size_t(height_), Extent{0, -1});
+  // Each fluid pixel's camera-space point, worked out once for the normals of it and its
+  // four neighbours and for the eye.
+  points_.resize(depth_.size());
   ParallelRange(y1_ - y0_, 8, [&](int begin, int end) {
     for (int y = y0_ + begin; y < y0_ + end; ++y)
       for (int x = x0_; x < x1_; ++x) {
         const size_t i = size_t(y) * size_t(width_) + size_t(x);
+        if (const float z = depth_[i]; z != kEmpty)
+          points_[i] = ViewPoint(p, (float(x) + 0.5f) / W * 2 - 1, (float(y) + 0.5f) / H * 2 - 1, z);
+      }
+  });
+  ParallelRange(y1_ - y0_, 8, [&](int begin, int end) {
+    for (int y = y0_ + begin; y < y0_ + end; ++y) {
+      // Only the row's shaded extent is written: outside it the compositing takes every
+      // pixel as empty without reading it.
+      const size_t rowStart = size_t(y) * size_t(width_);
+      auto holds = [&](int x) {
+        const size_t i = rowStart + size_t(x);
+        return !(depth_[i] == kEmpty || attributes_[kThickness][i] < 1e-4f * layer ||
+                 attributes_[kWeight][i] <= 1e-6f);
+      };
+      int first = x0_, last = x1_ - 1;
+      while (first <= last && !holds(first)) ++first;
+      while (last >= first && !holds(last)) --last;
+      extents_[size_t(y)] = Extent{first, last};
+      for (int x = first; x <= last; ++x) {
+        const size_t i = rowStart + size_t(x);
         ShadedPixel& out = shade_[i];
-        const float z = depth_[i];
-        const float thickness = attributes_[kThickness][i], weight = attributes_[kWeight][i];
-        if (z == kEmpty || thickness < 1e-4f * layer || weight <= 1e-6f) {
+        if (!holds(x)) {
           out.depth = kEmpty;
           continue;
         }
-        Extent& shaded = extents_[size_t(y)];
-        if (shaded.first > shaded.last) shaded.first = x;
-        shaded.last = x;
+        const float z = depth_[i];
+        const float thickness = attributes_[kThickness][i], weight = attributes_[kWeight][i];
         const Vector3 tint(attributes_[kRed][i] / weight, attributes_[kGreen][i] / weight,
                            attributes_[kBlue][i] / weight);
-        const Vector3 n = NormalAt(p, x, y, z);
+        const Vector3 n = NormalAt(x, y);
         const float layers = thickness / layer;
         Vector3 eye(0, 0, -1);
-        if (perspective)
-          eye = -ViewPoint(p, (float(x) + 0.5f) / W * 2 - 1, (float(y) + 0.5f) / H * 2 - 1, z).normalized();
+        if (perspective) eye = -points_[i].normalized();
         float lit = 1.0f, highlight = 0.0f;
         if (light.sqrMagnitude() > 0) {
           lit = ambient + (1 - ambient) * std::max(0.0f, Vector3::Dot(n, light));
@@ -470,6 +601,7 @@ void FluidSurface::Shade(const View& view, float toImageX, float toImageY) {
         out.alpha = Smoothstep(settings.edge, layers);
         out.depth = BufferDepth(p, z);
       }
+    }
   });
 }
 
@@ -535,12 +667,14 @@ void FluidSurface::Composite(const View& view, const eng::RasterTarget& target) 
         const ShadedPixel* taps[4] = {
             &shade_[size_t(cy) * size_t(width_) + size_t(cx)], &shade_[size_t(cy) * size_t(width_) + size_t(nx)],
             &shade_[size_t(ny) * size_t(width_) + size_t(cx)], &shade_[size_t(ny) * size_t(width_) + size_t(nx)]};
+        const bool shaded[4] = {cx >= upper.first && cx <= upper.last, nx >= upper.first && nx <= upper.last,
+                                cx >= lower.first && cx <= lower.last, nx >= lower.first && nx <= lower.last};
         const float tw[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
         float coverage = 0, depth = kEmpty, depthWeight = 0, alpha = 0;
         Float4 surface = Splat4(0), through = Splat4(0);
         for (int k = 0; k < 4; ++k) {
           const ShadedPixel& t = *taps[k];
-          if (t.depth == kEmpty || tw[k] <= 0) continue;
+          if (!shaded[k] || t.depth == kEmpty || tw[k] <= 0) continue;
           coverage += tw[k];
           if (tw[k] >= depthWeight) depth = t.depth, depthWeight = tw[k];
           const Float4 w = Splat4(tw[k]);

@@ -55,8 +55,9 @@ class FluidSurface {
  private:
   void Splat(const std::vector<Particle>& particles, const View& view);
   void Smooth(const View& view);
-  // The surface's normal at a pixel of the smoothed depth (z its depth).
-  eng::Vector3 NormalAt(const eng::Matrix4x4& projection, int x, int y, float z) const;
+  // The surface's normal at a fluid pixel of the smoothed depth, from the points of it and
+  // its neighbours.
+  eng::Vector3 NormalAt(int x, int y) const;
   // Lights each buffer pixel; what the image pixels then blend.
   void Shade(const View& view, float toImageX, float toImageY);
   void Composite(const View& view, const eng::RasterTarget& target);
@@ -91,6 +92,7 @@ class FluidSurface {
     float depth;
   };
   std::vector<ShadedPixel> shade_;
+  std::vector<eng::Vector3> points_;  // camera space, of the fluid pixels
   std::vector<uint8_t> kernel_;  // blur radius per buffer pixel
   struct Column {
     int first, second;

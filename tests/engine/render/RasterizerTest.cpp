@@ -252,6 +252,54 @@ TEST_F(RasterizerTest, TrianglesWithNonFiniteVerticesDrawNothing) {
   }
 }
 
+// Vertices run by the counting pass since the test reset it.
+int g_verticesRun = 0;
+
+TEST_F(RasterizerTest, DrawsWhollyBeyondOneSideOfTheViewAreSkippedAndAnyReachingInAreDrawn) {
+  ShaderPass pass = *AdditiveShader()->pass(0);
+  pass.vertex = [](const DrawConstants& c, const VertexInput& in, VertexOutput& out) {
+    ++g_verticesRun;
+    out.position = c.modelViewProjection * Vector4(in.position, 1.0f);
+  };
+  pass.placesByModelViewProjection = true;
+  const float pixel = 2.0f / 64;  // in clip space, the identity placing the view in [-1, 1]
+  struct Case {
+    const char* name;
+    Vector3 a, b, c;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"beside the right edge", {1.01f, -0.5f, 0}, {1.5f, 0.5f, 0}, {1.5f, -0.5f, 0}, false},
+      {"above the top edge", {-0.5f, 1.01f, 0}, {0.5f, 1.5f, 0}, {0.5f, 1.01f, 0}, false},
+      {"beyond the far plane", {-0.5f, -0.5f, 1.01f}, {0, 0.5f, 1.01f}, {0.5f, -0.5f, 1.01f}, false},
+      {"before the near plane", {-0.5f, -0.5f, -1.01f}, {0, 0.5f, -1.01f}, {0.5f, -0.5f, -1.01f}, false},
+      {"one pixel in from the right", {1 - pixel, -0.5f, 0}, {1.5f, 0.5f, 0}, {1.5f, -0.5f, 0}, true},
+      // Every corner beyond some side, none beyond the same one: the middle is covered.
+      {"across the view", {-3, -3, 0}, {0, 3, 0}, {3, -3, 0}, true},
+  };
+  for (const Case& k : cases) {
+    const Vector3 positions[3] = {k.a, k.b, k.c};
+    const uint32_t indices[3] = {0, 1, 2};
+    DrawItem item;
+    item.pass = &pass;
+    item.positions = positions;
+    item.vertexCount = 3;
+    item.indices = indices;
+    item.indexCount = 3;
+    Rasterizer raster;
+    raster.Begin({&target->colorBuffer(), nullptr, 0, 0, 64, 64}, true, Color::black(), false);
+    g_verticesRun = 0;
+    raster.Add(item);
+    raster.Flush();
+    int drawn = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) drawn += Pixel(x, y).r != 0;
+    EXPECT_EQ(drawn > 0, k.drawn) << k.name;
+    EXPECT_EQ(g_verticesRun, k.drawn ? 3 : 0) << k.name;
+    EXPECT_EQ(raster.stats().trianglesIn, 1) << k.name;
+  }
+}
+
 TEST_F(RasterizerTest, PassesWithMoreVaryingsThanKeptAreRefused) {
   ConsoleCapture cap;
   ShaderPass pass = *AdditiveShader()->pass(0);
