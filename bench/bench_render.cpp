@@ -159,6 +159,7 @@ void BM_SceneAllCores(benchmark::State& state) { RunScene(state, 0); }
 BENCHMARK(BM_SceneOneCore)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SceneAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+#ifdef TOYS_OSMESA_SCENE
 // The same scene drawn by Mesa's llvmpipe (the peer program beside the repository), run
 // in this benchmark next to the engine's own frames: the median frame of each over 60
 // frames after 5 warm-up frames, and their ratio (the engine's time over llvmpipe's). The
@@ -181,7 +182,6 @@ double EngineMedianMs(int threads, int frames) {
   return ms[ms.size() / 2];
 }
 
-#ifdef TOYS_OSMESA_SCENE
 // Runs the peer and reads its "median_ms=" figure; negative when it could not run.
 double PeerMedianMs(bool oneThread, int frames) {
   const std::string command = std::string(oneThread ? "LP_NUM_THREADS=0 " : "") + "'" TOYS_OSMESA_SCENE "' " +
