@@ -39,10 +39,7 @@ std::filesystem::path UIFrameworkTest::MakeDataFolder() {
   return dir;
 }
 
-UIFrameworkTest::~UIFrameworkTest() {
-  std::error_code ec;
-  std::filesystem::remove_all(dataFolder, ec);
-}
+UIFrameworkTest::~UIFrameworkTest() = default;
 
 void UIFrameworkTest::SetUp() {
   Kel::ResetCoreServicesForTests();

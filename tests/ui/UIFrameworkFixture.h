@@ -108,6 +108,14 @@ class UIFrameworkTest : public ::testing::Test {
   ~UIFrameworkTest() override;
 
   std::filesystem::path dataFolder = MakeDataFolder();
+  // Removed once the engine is gone: its destruction may still write the preferences there.
+  struct RemovedAfterTheEngine {
+    std::filesystem::path path;
+    ~RemovedAfterTheEngine() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  } dataFolderRemover{dataFolder};
   eng::Engine engine{eng::Engine::Options{nullptr, dataFolder}};
   eng::ConsoleCapture console;
   std::map<std::string, std::shared_ptr<eng::GameObject>> templates;
