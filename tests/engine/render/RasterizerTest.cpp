@@ -39,6 +39,27 @@ class RasterizerTest : public ::testing::Test {
   test::RenderScene scene;
   std::shared_ptr<RenderTexture> target = std::make_shared<RenderTexture>(64, 64, 24);
   Color32 Pixel(int x, int y) { return Color32(target->pixels().GetPixel(x, y)); }
+  int DrawnPixels() {
+    int drawn = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) drawn += Pixel(x, y).r != 0;
+    return drawn;
+  }
+  // One triangle of `pass` through the three `positions`, drawn alone into the cleared target.
+  Rasterizer::Stats DrawTriangle(const ShaderPass* pass, const Vector3* positions) {
+    static constexpr uint32_t kIndices[3] = {0, 1, 2};
+    DrawItem item;
+    item.pass = pass;
+    item.positions = positions;
+    item.vertexCount = 3;
+    item.indices = kIndices;
+    item.indexCount = 3;
+    Rasterizer raster;
+    raster.Begin({&target->colorBuffer(), nullptr, 0, 0, 64, 64}, true, Color::black(), false);
+    raster.Add(item);
+    raster.Flush();
+    return raster.stats();
+  }
 };
 
 TEST_F(RasterizerTest, CubeSilhouetteIsWhereTheMathPutsIt) {
@@ -229,26 +250,13 @@ TEST_F(RasterizerTest, SeparateAlphaFactorsAreHonouredOnEightBitTargets) {
 
 TEST_F(RasterizerTest, TrianglesWithNonFiniteVerticesDrawNothing) {
   auto shader = AdditiveShader();
-  const uint32_t indices[3] = {0, 1, 2};
   const float nan = std::nanf(""), inf = INFINITY;
   const Vector3 bad[] = {{nan, 0.5f, 0}, {inf, 0.5f, 0}, {-inf, 0.5f, 0}, {0, nan, 0}, {0, 0.5f, nan}};
   for (const Vector3& corner : bad) {
     const Vector3 positions[3] = {{-0.5f, -0.5f, 0}, corner, {0.5f, -0.5f, 0}};
-    DrawItem item;
-    item.pass = shader->pass(0);
-    item.positions = positions;
-    item.vertexCount = 3;
-    item.indices = indices;
-    item.indexCount = 3;
-    Rasterizer raster;
-    raster.Begin({&target->colorBuffer(), nullptr, 0, 0, 64, 64}, true, Color::black(), false);
-    raster.Add(item);
-    raster.Flush();
-    EXPECT_EQ(raster.stats().trianglesSetUp, 0) << corner.x << "," << corner.y << "," << corner.z;
-    int drawn = 0;
-    for (int y = 0; y < 64; ++y)
-      for (int x = 0; x < 64; ++x) drawn += Pixel(x, y).r != 0;
-    EXPECT_EQ(drawn, 0) << corner.x << "," << corner.y << "," << corner.z;
+    EXPECT_EQ(DrawTriangle(shader->pass(0), positions).trianglesSetUp, 0)
+        << corner.x << "," << corner.y << "," << corner.z;
+    EXPECT_EQ(DrawnPixels(), 0) << corner.x << "," << corner.y << "," << corner.z;
   }
 }
 
@@ -279,24 +287,11 @@ TEST_F(RasterizerTest, DrawsWhollyBeyondOneSideOfTheViewAreSkippedAndAnyReaching
   };
   for (const Case& k : cases) {
     const Vector3 positions[3] = {k.a, k.b, k.c};
-    const uint32_t indices[3] = {0, 1, 2};
-    DrawItem item;
-    item.pass = &pass;
-    item.positions = positions;
-    item.vertexCount = 3;
-    item.indices = indices;
-    item.indexCount = 3;
-    Rasterizer raster;
-    raster.Begin({&target->colorBuffer(), nullptr, 0, 0, 64, 64}, true, Color::black(), false);
     g_verticesRun = 0;
-    raster.Add(item);
-    raster.Flush();
-    int drawn = 0;
-    for (int y = 0; y < 64; ++y)
-      for (int x = 0; x < 64; ++x) drawn += Pixel(x, y).r != 0;
-    EXPECT_EQ(drawn > 0, k.drawn) << k.name;
+    const Rasterizer::Stats stats = DrawTriangle(&pass, positions);
+    EXPECT_EQ(DrawnPixels() > 0, k.drawn) << k.name;
     EXPECT_EQ(g_verticesRun, k.drawn ? 3 : 0) << k.name;
-    EXPECT_EQ(raster.stats().trianglesIn, 1) << k.name;
+    EXPECT_EQ(stats.trianglesIn, 1) << k.name;
   }
 }
 
@@ -305,18 +300,7 @@ TEST_F(RasterizerTest, PassesWithMoreVaryingsThanKeptAreRefused) {
   ShaderPass pass = *AdditiveShader()->pass(0);
   pass.varyingCount = kMaxVaryings + 1;
   const Vector3 positions[3] = {{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}};
-  const uint32_t indices[3] = {0, 1, 2};
-  DrawItem item;
-  item.pass = &pass;
-  item.positions = positions;
-  item.vertexCount = 3;
-  item.indices = indices;
-  item.indexCount = 3;
-  Rasterizer raster;
-  raster.Begin({&target->colorBuffer(), nullptr, 0, 0, 64, 64}, true, Color::black(), false);
-  raster.Add(item);
-  raster.Flush();
-  EXPECT_EQ(raster.stats().draws, 0);
+  EXPECT_EQ(DrawTriangle(&pass, positions).draws, 0);
   EXPECT_TRUE(cap.Contains("varyings"));
   EXPECT_EQ(Pixel(32, 20), Color32(0, 0, 0, 255));
 }
