@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cfloat>
-#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -16,6 +14,7 @@
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/BundleEntry.h"
 #include "engine/content/Hash128.h"
+#include "engine/content/SpriteSheetMeta.h"
 #include "engine/content/PlayerSettings.h"
 #include "engine/content/NameMatch.h"
 #include "engine/console/Console.h"
@@ -328,39 +327,14 @@ std::pair<uint32_t, uint32_t> PngSize(const std::vector<uint8_t>& data) {
   return {word(16), word(20)};
 }
 
-// The sprites of a texture: {"sprites": [{"name", "rect": [x, y, w, h], "pivot"?: [x, y],
-// "border"?: [l, b, r, t], "pixelsPerUnit"?: n}]}, each inside the image when its size is known.
-// The numbers must be what the game's loader takes, or the sheet would fail only on the device.
+// The sprites of a texture, read as the game reads them; each inside the image when its
+// size is known.
 std::string CheckSprites(const std::string& text, std::pair<uint32_t, uint32_t> size, std::string& compact) {
   json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array())
-    return "needs a \"sprites\" array";
-  for (const json& s : doc["sprites"]) {
-    if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) return "has a sprite without a name";
-    const json& rect = s.value("rect", json());
-    if (!rect.is_array() || rect.size() != 4 || !std::all_of(rect.begin(), rect.end(), [](const json& v) {
-          return v.is_number();
-        }))
-      return "sprite " + s["name"].get<std::string>() + " needs a rect of four numbers";
-    const double x = rect[0].get<double>(), y = rect[1].get<double>(), w = rect[2].get<double>(),
-                 h = rect[3].get<double>();
-    if (w <= 0 || h <= 0 || x < 0 || y < 0 || (size.first && (x + w > size.first || y + h > size.second)))
-      return "sprite " + s["name"].get<std::string>() + " lies outside the image";
-    auto floats = [](const json& v) { return v.is_number() && std::fabs(v.get<double>()) <= FLT_MAX; };
-    const struct {
-      const char* key;
-      size_t count;  // 0: one number, not a list
-    } optional[] = {{"pivot", 2}, {"border", 4}, {"pixelsPerUnit", 0}};
-    for (const auto& o : optional) {
-      if (!s.contains(o.key)) continue;
-      const json& v = s[o.key];
-      const bool ok = o.count == 0 ? floats(v)
-                                   : v.is_array() && v.size() == o.count && std::all_of(v.begin(), v.end(), floats);
-      if (!ok)
-        return "sprite " + s["name"].get<std::string>() + ": " + o.key +
-               (o.count ? " needs " + std::to_string(o.count) + " numbers" : std::string(" needs a number"));
-    }
-  }
+  std::vector<eng::SpriteSheetMeta::Entry> sheet;
+  std::string why;
+  if (!eng::SpriteSheetMeta::Parse(doc, static_cast<int>(size.first), static_cast<int>(size.second), sheet, why))
+    return why;
   compact = doc.dump();
   return {};
 }
